@@ -1,0 +1,8 @@
+// basedata: the reference-data administration program.
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return 0;
+}

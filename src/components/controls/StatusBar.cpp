@@ -1,0 +1,45 @@
+#include "components/controls/StatusBar.h"
+
+#include "components/controls/Twips.h"
+
+#include <QLabel>
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        label->setAccessibleName(QStringLiteral("StsBar Panel %1").arg(i + 1));
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setContentsMargins(4, 0, 4, 0);
+        // Panel 1 takes what room is left; the others keep their width.
+        addPermanentWidget(label, i == 0 ? 1 : 0);
+        m_panels[i] = label;
+    }
+}
+
+QString StatusBar::PanelText(int panel) const
+{
+    if (panel < 1 || panel > int(m_panels.size()))
+        return {};
+    return m_panels[std::size_t(panel - 1)]->text();
+}
+
+void StatusBar::SetPanelText(int panel, const QString& text)
+{
+    if (panel < 1 || panel > int(m_panels.size()))
+        return;
+    m_panels[std::size_t(panel - 1)]->setText(text);
+}
+
+void StatusBar::SetPanelWidth(int panel, int widthTwips, int minWidthTwips)
+{
+    if (panel < 1 || panel > int(m_panels.size()))
+        return;
+    QLabel* label = m_panels[std::size_t(panel - 1)];
+    label->setMinimumWidth(twips::px(minWidthTwips));
+    if (panel != 1)
+        label->setFixedWidth(twips::px(widthTwips));
+}

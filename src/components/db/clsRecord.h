@@ -1,0 +1,68 @@
+// clsRecord: the record component. Opens query results, steps through their rows, runs statements
+// and controls the transaction of the shared connection it is bound to.
+//
+// A result is read completely into memory when it opens, so RecordCount, the moves and
+// AbsolutePosition are exact on every back end and the connection is free for the next statement
+// at once. GData returns text; NULL is "".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <vector>
+
+class DbConnection;
+
+class clsRecord
+{
+public:
+    clsRecord() = default;
+    explicit clsRecord(DbConnection* connection) : m_connection(connection) {}
+
+    void SetConnection(DbConnection* connection);
+    DbConnection* Connection() const { return m_connection; }
+
+    // Opens a SELECT result. The two numbers are accepted for the callers' sake (every caller
+    // passes 1 and 3: a static, optimistic result). False when the statement was refused; no
+    // result is then open.
+    bool OpenResult(const QString& sql, int cursorType = 1, int lockType = 3);
+
+    // True when there is no current row (empty result, moved past the last row, nothing open).
+    // Named Eof because EOF is a macro of the C library; CallByName answers to "EOF".
+    bool Eof() const;
+    long RecordCount() const;
+    // Field by 0-based position in the select list, as text; NULL and a position outside the
+    // row give "".
+    QString GData(int field) const;
+    bool MoveNext();
+    bool MoveFirst();
+    bool MoveLast();
+    // 1-based number of the current row; 0 when there is none.
+    long AbsolutePosition() const;
+    void MClose();
+    bool IsOpen() const { return m_open; }
+
+    // Runs one statement or batch; False when any statement of it was refused.
+    bool MExecute(const QString& sql);
+
+    bool BeginTrans();
+    bool CommitTrans();
+    bool RollbackTrans();
+
+    // The database's text for the last refused statement ("" after a success).
+    QString LastError() const { return m_lastError; }
+
+    // Late-bound calls by name: "OpenResult" (sql[, n, n]) gives its success flag, "EOF",
+    // "GData" (field), "MoveNext", "MoveFirst", "MoveLast", "RecordCount", "AbsolutePosition",
+    // "MClose", "MExecute" (sql). An unknown name raises RuntimeError.
+    QVariant CallByName(const QString& name, const QVariantList& args = {});
+
+private:
+    DbConnection* m_connection = nullptr;
+    std::vector<QStringList> m_rows;
+    long m_position = 0;  // 0-based index into m_rows; == size() when past the end
+    bool m_open = false;
+    QString m_lastError;
+};

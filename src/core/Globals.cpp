@@ -1,0 +1,85 @@
+#include "core/Globals.h"
+
+#include "components/db/clsSession.h"
+
+FYFMAIN* gfrmMain = nullptr;
+std::unique_ptr<clsSession> gclsSession;
+
+QString gsUserID;
+QString gsUserName;
+QString gsWorkGubn;
+QString gsAdminID = QStringLiteral("ADMIN");
+
+QString gsMsgDelAsk, gsMsgDelOk, gsMsgDelFail, gsMsgDelCancel;
+QString gsMsgInsAsk, gsMsgInsOk, gsMsgInsFail, gsMsgInsCancel;
+QString gsMsgSaveAsk, gsMsgSaveOk, gsMsgSaveFail, gsMsgSaveCancel;
+QString gsMsgUpdAsk, gsMsgUpdOk, gsMsgUpdFail, gsMsgUpdCancel;
+QString gsMsgNoData, gsMsgFound, gsMsgBaseMissing;
+QString gsMsgTitle;
+
+std::array<QString, 11> gsBtnKey;
+std::array<bool, 11> gbBtnEnabled{};
+
+void sbMsg_Load(const QString& workGubn)
+{
+    if (workGubn == QLatin1String("1")) {
+        gsMsgDelAsk = QStringLiteral("Ban chac chan muon xoa du lieu khong?");
+        gsMsgDelOk = QStringLiteral("Du lieu da duoc xoa.");
+        gsMsgDelFail = QStringLiteral("Du lieu chua duoc xoa.");
+        gsMsgDelCancel = QStringLiteral("Huy lenh xoa du lieu.");
+        gsMsgInsAsk = QStringLiteral("Ban muon nhap du lieu khong?");
+        gsMsgInsOk = QStringLiteral("Du lieu da duoc nhap.");
+        gsMsgInsFail = QStringLiteral("Du lieu chua duoc nhap.");
+        gsMsgInsCancel = QStringLiteral("Huy lenh nhap du lieu.");
+        gsMsgSaveAsk = QStringLiteral("Ban muon luu du lieu khong?");
+        gsMsgSaveOk = QStringLiteral("Du lieu da duoc luu.");
+        gsMsgSaveFail = QStringLiteral("Du lieu chua duoc luu.");
+        gsMsgSaveCancel = QStringLiteral("Huy lenh luu du lieu.");
+        gsMsgUpdAsk = QStringLiteral("Ban muon dieu chinh du lieu khong?");
+        gsMsgUpdOk = QStringLiteral("Du lieu da duoc dieu chinh.");
+        gsMsgUpdFail = QStringLiteral("Du lieu chua duoc dieu chinh.");
+        gsMsgUpdCancel = QStringLiteral("Huy lenh dieu chinh du lieu.");
+        gsMsgNoData = QStringLiteral("Khong co du lieu phu hop.");
+        gsMsgFound = QStringLiteral("Da tim duoc du lieu dung.");
+        gsMsgBaseMissing = QStringLiteral("Muc co ban chua duoc nhap.");
+        gsMsgTitle = QStringLiteral("Quan ly du lieu");
+        return;
+    }
+    gsMsgDelAsk = QStringLiteral("자료를 삭제하시겠습니까?");
+    gsMsgDelOk = QStringLiteral("자료가 삭제되었습니다.");
+    gsMsgDelFail = QStringLiteral("자료가 삭제되지 않았습니다.");
+    gsMsgDelCancel = QStringLiteral("자료 삭제가 취소되었습니다.");
+    gsMsgInsAsk = QStringLiteral("자료를 입력하시겠습니까?");
+    gsMsgInsOk = QStringLiteral("자료가 입력되었습니다.");
+    gsMsgInsFail = QStringLiteral("자료가 입력되지 않았습니다.");
+    gsMsgInsCancel = QStringLiteral("자료 입력이 취소되었습니다.");
+    gsMsgSaveAsk = QStringLiteral("자료를 저장하시겠습니까?");
+    gsMsgSaveOk = QStringLiteral("자료가 저장되었습니다.");
+    gsMsgSaveFail = QStringLiteral("자료가 저장되지 않았습니다.");
+    gsMsgSaveCancel = QStringLiteral("자료 저장이 취소되었습니다.");
+    gsMsgUpdAsk = QStringLiteral("자료를 수정하시겠습니까?");
+    gsMsgUpdOk = QStringLiteral("자료가 수정되었습니다.");
+    gsMsgUpdFail = QStringLiteral("자료가 수정되지 않았습니다.");
+    gsMsgUpdCancel = QStringLiteral("자료 수정이 취소되었습니다.");
+    gsMsgNoData = QStringLiteral("조건에 해당하는 자료가 없습니다.");
+    gsMsgFound = QStringLiteral("조건에 맞는 자료가 조회되었습니다.");
+    gsMsgBaseMissing = QStringLiteral("기본 항목이 입력되지 않았습니다.");
+    gsMsgTitle = QStringLiteral("자료 관리");
+}
+
+void sbGlobals_Reset()
+{
+    gfrmMain = nullptr;
+    gclsSession.reset();
+    gsUserID.clear();
+    gsUserName.clear();
+    gsWorkGubn.clear();
+    gsAdminID = QStringLiteral("ADMIN");
+    for (QString* text : {&gsMsgDelAsk, &gsMsgDelOk, &gsMsgDelFail, &gsMsgDelCancel, &gsMsgInsAsk, &gsMsgInsOk,
+                          &gsMsgInsFail, &gsMsgInsCancel, &gsMsgSaveAsk, &gsMsgSaveOk, &gsMsgSaveFail,
+                          &gsMsgSaveCancel, &gsMsgUpdAsk, &gsMsgUpdOk, &gsMsgUpdFail, &gsMsgUpdCancel,
+                          &gsMsgNoData, &gsMsgFound, &gsMsgBaseMissing, &gsMsgTitle})
+        text->clear();
+    gsBtnKey.fill(QString());
+    gbBtnEnabled.fill(false);
+}

@@ -1,0 +1,44 @@
+// The run-wide state of the program, kept together here: set during start-up and read by every
+// screen and helper for the rest of the run.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class FYFMAIN;
+class clsSession;
+
+// The main window; the reference through which the program reaches its status bar, toolbar,
+// title label and active screen.
+extern FYFMAIN* gfrmMain;
+// The one connection component of the run.
+extern std::unique_ptr<clsSession> gclsSession;
+
+extern QString gsUserID;    // REG_USERID: rights and audit stamps
+extern QString gsUserName;  // REG_USERNAME: status-bar panel 3
+extern QString gsWorkGubn;  // REG_WORK_GUBN: exactly "1" selects the Vietnamese texts
+
+// The administrator account id of the installation ("ADMIN" when not set); compared without
+// regard to case.
+extern QString gsAdminID;
+
+// The shared message table, filled once by sbSession_Init in the chosen language.
+extern QString gsMsgDelAsk, gsMsgDelOk, gsMsgDelFail, gsMsgDelCancel;
+extern QString gsMsgInsAsk, gsMsgInsOk, gsMsgInsFail, gsMsgInsCancel;
+extern QString gsMsgSaveAsk, gsMsgSaveOk, gsMsgSaveFail, gsMsgSaveCancel;
+extern QString gsMsgUpdAsk, gsMsgUpdOk, gsMsgUpdFail, gsMsgUpdCancel;
+extern QString gsMsgNoData, gsMsgFound, gsMsgBaseMissing;
+extern QString gsMsgTitle;
+
+// The key side of the eleven screen commands: key code of each index (decimal text, compared as
+// a number) and whether the key may run its command.
+extern std::array<QString, 11> gsBtnKey;
+extern std::array<bool, 11> gbBtnEnabled;
+
+// Fills the message table: Vietnamese when workGubn is exactly "1", otherwise Korean.
+void sbMsg_Load(const QString& workGubn);
+
+// Puts the run-wide state back to its state before start-up (tests start each case from here).
+void sbGlobals_Reset();

@@ -1,0 +1,9 @@
+# Sources of src/core, relative to src/.
+target_sources(basedata_lib PRIVATE
+    core/ErrorBox.cpp
+    core/ErrorBox.h
+    core/FYFMAIN.cpp
+    core/FYFMAIN.h
+    core/Globals.cpp
+    core/Globals.h
+)

@@ -1,0 +1,24 @@
+// RuntimeError: the program's run-time error. A procedure "with a handler" catches it and shows
+// its description in the error box; one without lets it travel to its caller's handler.
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+class RuntimeError : public std::runtime_error
+{
+public:
+    explicit RuntimeError(const QString& description, int number = 0)
+        : std::runtime_error(description.toStdString()), m_description(description), m_number(number)
+    {
+    }
+
+    const QString& Description() const noexcept { return m_description; }
+    // The error number where the program tells errors apart (0 = none given).
+    int Number() const noexcept { return m_number; }
+
+private:
+    QString m_description;
+    int m_number;
+};

@@ -1,0 +1,3 @@
+# Sources of src/windows, relative to src/.
+target_sources(basedata_lib PRIVATE
+)
