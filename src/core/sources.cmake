@@ -6,4 +6,8 @@ target_sources(basedata_lib PRIVATE
     core/FYFMAIN.h
     core/Globals.cpp
     core/Globals.h
+    core/ScreenCommands.h
+    core/ScreenForm.h
+    core/ScreenRegistry.h
+    core/UserRights.h
 )

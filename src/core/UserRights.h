@@ -1,0 +1,17 @@
+// User rights: the check every screen runs on activation and from its Data_insert. The program
+// code of a screen is its name; the flags come from the permission table tcfpms, one row per
+// user and program. The administrator account (gsAdminID, "ADMIN" unless the installation names
+// another) passes every check without reading the table.
+#pragma once
+
+class QWidget;
+class xToolbar;
+
+// The check a screen calls with itself and kind 0: enables buttons 0..9 and their keys, then
+// applies the user's row to the main window's toolbar. True = the user may use the screen.
+bool fnAuth_Set(QWidget* form, int kind);
+
+// Reads the user's row for the form's name and greys what its flags forbid (save 6..7, delete
+// 8, query 0..5, print 9: on the toolbar and in the key flags). A row that cannot be read, does
+// not exist or has all four flags "0" shows the refusal box and gives False.
+bool fnAuth_Read(QWidget* form, xToolbar* toolbar);
