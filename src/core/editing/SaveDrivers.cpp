@@ -1,0 +1,315 @@
+#include "core/editing/SaveDrivers.h"
+
+#include "components/controls/StatusBar.h"
+#include "components/db/clsRecord.h"
+#include "core/ErrorBox.h"
+#include "core/FYFMAIN.h"
+#include "core/Globals.h"
+#include "core/editing/GridHelpers.h"
+#include "core/editing/InputChecks.h"
+#include "core/editing/RecordValues.h"
+#include "core/editing/StatementBuilders.h"
+#include "platform/ModalService.h"
+
+#include <optional>
+
+namespace {
+
+// Box titles: fixed Korean texts in both languages.
+QString titleInputError()
+{
+    return QString::fromUtf8("자료에러");
+}
+QString titleInsert()
+{
+    return QString::fromUtf8("자료입력");
+}
+QString titleUpdate()
+{
+    return QString::fromUtf8("자료수정");
+}
+QString titleDelete()
+{
+    return QString::fromUtf8("자료삭제");
+}
+QString titleSave()
+{
+    return QString::fromUtf8("자료저장");
+}
+
+constexpr int QUESTION = platform::vbOKCancel | platform::vbQuestion; // 33
+constexpr int POINTER_WAIT = 11;
+constexpr int POINTER_DEFAULT = 0;
+
+void sbPanel1(const QString& text)
+{
+    if (gfrmMain && gfrmMain->StsBar())
+        gfrmMain->StsBar()->SetPanelText(1, text);
+}
+
+// Only the Cancel answer stops.
+bool fnAsk(const QString& question, const QString& title)
+{
+    return platform::MsgBox(question, QUESTION, title) != platform::vbCancel;
+}
+
+// Runs one statement. An empty text is a row the builders refused to write; an error raised by
+// the record component shows the error box and counts as not run.
+bool fnRun(clsRecord& record, const QString& sql)
+{
+    if (sql.isEmpty())
+        return false;
+    bool ran = false;
+    fnTryStep([&] { ran = record.MExecute(sql); });
+    return ran;
+}
+
+QString fnRowFailText(long row)
+{
+    return gsMsgSaveFail + QLatin1Char('(') + QString::number(row) + QString::fromUtf8("라인)");
+}
+
+// The refused required check, shared by the record driver and the header/detail driver.
+bool fnRequiredMissing(const std::vector<FieldInfo>& fields)
+{
+    if (fnChk_InputEmpty(fields) == -1)
+        return false;
+    platform::MsgBox(gsMsgBaseMissing, platform::vbExclamation, titleInputError());
+    sbPanel1(gsMsgInsCancel);
+    return true;
+}
+
+// The question of the grid drivers; False when the user cancelled.
+bool fnAskGrid(int mode)
+{
+    if (mode == 1 && !fnAsk(gsMsgSaveAsk, titleSave())) {
+        sbPanel1(gsMsgSaveCancel);
+        return false;
+    }
+    if (mode == 2 && !fnAsk(gsMsgDelAsk, titleDelete())) {
+        sbPanel1(gsMsgDelCancel);
+        return false;
+    }
+    return true;
+}
+
+bool isMark(const QString& mark)
+{
+    return mark == QLatin1String("I") || mark == QLatin1String("U") || mark == QLatin1String("D");
+}
+
+QString fnRowMark(QWidget* grid, long row)
+{
+    QString mark;
+    fnTryStep([&] { mark = fnSSGetText(grid, 0, row); });
+    return mark;
+}
+
+long fnRowCount(QWidget* grid)
+{
+    long rows = 0;
+    fnTryStep([&] { rows = recvalues::fnGridMaxRows(grid); });
+    return rows;
+}
+
+// The statement a grid driver runs for one complete row; nullopt = the row is passed over.
+using RowStatement = std::function<std::optional<QString>(const QString& mark, long row)>;
+
+// The walk over the rows shared by both grid drivers.
+bool fnWalkRows(QWidget* grid, clsRecord& record, const std::vector<SSFieldInfo>& columns,
+                bool stopAtUnmarkedPartial, const RowStatement& statementFor)
+{
+    platform::SetMousePointer(POINTER_WAIT);
+    const long rows = fnRowCount(grid);
+    for (long row = 1; row <= rows; ++row) {
+        const int check = fnChk_SSRowInput(grid, columns, row);
+        if (check == ROW_EMPTY)
+            continue;
+        const QString mark = fnRowMark(grid, row);
+        bool failed = false;
+        if (check == ROW_PARTIAL) {
+            failed = stopAtUnmarkedPartial || isMark(mark);
+            if (!failed)
+                continue;
+        } else {
+            std::optional<QString> sql;
+            fnTryStep([&] { sql = statementFor(mark, row); });
+            if (!sql)
+                continue;
+            failed = !fnRun(record, *sql);
+        }
+        if (failed) {
+            sbPanel1(fnRowFailText(row));
+            platform::SetMousePointer(POINTER_DEFAULT);
+            return true;
+        }
+    }
+    platform::SetMousePointer(POINTER_DEFAULT);
+    sbPanel1(gsMsgSaveOk);
+    return false;
+}
+
+} // namespace
+
+QString fnModeInsert()
+{
+    return QString::fromUtf8("추가");
+}
+QString fnModeQuery()
+{
+    return QString::fromUtf8("조회");
+}
+QString fnModeDelete()
+{
+    return QString::fromUtf8("삭제");
+}
+
+bool fnData_Save(const QString& mode, const QString& table, std::vector<FieldInfo>& fields, clsRecord& record,
+                 int confirm, int clearing)
+{
+    if (fnRequiredMissing(fields))
+        return true;
+
+    struct Step
+    {
+        QString ask, title, cancel, fail, ok;
+        bool wait;
+        std::function<QString()> statement;
+    };
+    std::optional<Step> step;
+    if (mode == fnModeInsert()) {
+        step = Step{gsMsgInsAsk, titleInsert(), gsMsgInsCancel, gsMsgInsFail, gsMsgInsOk, true, [&] {
+                        return fnSQL_InsertRec(table, fields);
+                    }};
+    } else if (mode == fnModeQuery()) {
+        step = Step{gsMsgUpdAsk, titleUpdate(), gsMsgUpdCancel, gsMsgUpdFail, gsMsgUpdOk, false, [&] {
+                        return fnSQL_UpdateRec(table, fields);
+                    }};
+    } else if (mode == fnModeDelete()) {
+        step = Step{gsMsgDelAsk, titleDelete(), gsMsgDelCancel, gsMsgDelFail, gsMsgDelOk, false, [&] {
+                        return clearing == 1 ? fnSQL_ClearRec(table, fields) : fnSQL_DeleteRec(table, fields);
+                    }};
+    }
+
+    if (step) {
+        if (confirm == 1 && !fnAsk(step->ask, step->title)) {
+            sbPanel1(step->cancel);
+            return true;
+        }
+        if (step->wait)
+            platform::SetMousePointer(POINTER_WAIT);
+        if (!fnRun(record, step->statement())) {
+            sbPanel1(step->fail);
+            platform::SetMousePointer(POINTER_DEFAULT);
+            return true;
+        }
+        sbPanel1(step->ok);
+    }
+    platform::SetMousePointer(POINTER_DEFAULT);
+    return false;
+}
+
+bool fnDataSS_Save(const QString& table, std::vector<SSFieldInfo>& columns, QWidget* grid, clsRecord& record,
+                   int mode, int upsert)
+{
+    if (!fnAskGrid(mode))
+        return true;
+    return fnWalkRows(grid, record, columns, false,
+                      [&](const QString& mark, long row) -> std::optional<QString> {
+                          if (mark == QLatin1String("I") || mark == QLatin1String("U")) {
+                              const bool update = upsert == 1 ? fnSQL_Exists(table, columns, grid, row)
+                                                              : mark == QLatin1String("U");
+                              return update ? fnSQL_Update(table, columns, grid, row)
+                                            : fnSQL_Insert(table, columns, grid, row);
+                          }
+                          if (mark == QLatin1String("D"))
+                              return upsert == 1 ? fnSQL_Clear(table, columns, grid, row)
+                                                 : fnSQL_Delete(table, columns, grid, row);
+                          return std::nullopt;
+                      });
+}
+
+bool fnDataSS_Save2(const QString& table, std::vector<FieldInfo>& header, std::vector<SSFieldInfo>& columns,
+                    QWidget* grid, clsRecord& record, int mode, int upsert, int headerSwitch)
+{
+    if (fnRequiredMissing(header))
+        return true;
+    if (!fnAskGrid(mode))
+        return true;
+    return fnWalkRows(
+        grid, record, columns, true, [&](const QString& mark, long row) -> std::optional<QString> {
+            if (mark == QLatin1String("I") || mark == QLatin1String("U")) {
+                return fnSQL_Exists2(table, header, columns, grid, row)
+                           ? fnSQL_Update2(table, header, columns, grid, row, headerSwitch)
+                           : fnSQL_Insert2(table, header, columns, grid, row, headerSwitch);
+            }
+            if (mark == QLatin1String("D")) {
+                return upsert == 1 ? fnSQL_Clear2(table, header, columns, grid, row, headerSwitch)
+                                   : fnSQL_Delete2(table, header, columns, grid, row);
+            }
+            return std::nullopt;
+        });
+}
+
+namespace {
+
+// Rolls the transaction back unless it was committed, also when the driver raises.
+class TransGuard
+{
+public:
+    explicit TransGuard(clsRecord& record) : m_record(record) {}
+    ~TransGuard()
+    {
+        if (m_open)
+            m_record.RollbackTrans();
+    }
+    TransGuard(const TransGuard&) = delete;
+    TransGuard& operator=(const TransGuard&) = delete;
+
+    bool begin() { return m_open = m_record.BeginTrans(); }
+    bool commit()
+    {
+        if (!m_record.CommitTrans())
+            return false;
+        m_open = false;
+        return true;
+    }
+    void rollback()
+    {
+        m_open = false;
+        m_record.RollbackTrans();
+    }
+
+private:
+    clsRecord& m_record;
+    bool m_open = false;
+};
+
+QString fnDbErrorText(const clsRecord& record)
+{
+    const QString text = record.LastError();
+    return text.isEmpty() ? QStringLiteral("The database refused the transaction.") : text;
+}
+
+} // namespace
+
+bool fnSave_InTrans(clsRecord& record, const std::function<bool()>& driver)
+{
+    TransGuard trans(record);
+    // Without a transaction the rows before a failing one could not be taken back.
+    if (!trans.begin()) {
+        sbShowError(fnDbErrorText(record));
+        return false;
+    }
+    if (driver()) {
+        trans.rollback();
+        return false;
+    }
+    if (!trans.commit()) {
+        // The driver has already reported success; the refused commit must not stand as one.
+        sbShowError(fnDbErrorText(record));
+        sbPanel1(gsMsgSaveFail);
+        return false;
+    }
+    return true;
+}

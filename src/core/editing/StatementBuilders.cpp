@@ -1,0 +1,397 @@
+#include "core/editing/StatementBuilders.h"
+
+#include "components/db/clsRecord.h"
+#include "components/db/clsSession.h"
+#include "core/ErrorBox.h"
+#include "core/Globals.h"
+#include "core/editing/RecordValues.h"
+#include "platform/RuntimeError.h"
+
+#include <functional>
+
+using recvalues::Kind;
+using recvalues::Piece;
+
+namespace {
+
+const QChar LF = QLatin1Char('\n');
+
+QString quoted(const QString& value)
+{
+    return QLatin1Char('\'') + fnReplace(value, QStringLiteral("'"), QStringLiteral("''")) +
+           QLatin1Char('\'');
+}
+
+// One field or column that may take part in a statement, with the way to read its value.
+struct Item
+{
+    QString name;
+    int flags = 0;
+    bool header = false; // header field of the master-detail family
+    std::function<Piece()> read;
+};
+
+enum class Stmt
+{
+    Insert,
+    Update,
+    Clear,
+    Delete,
+    Exists
+};
+
+// Assembles one statement from the items; the header switch decides for header items.
+class Builder
+{
+public:
+    Builder(const QString& table, const std::vector<Item>& items, int headerSwitch)
+        : m_table(table), m_items(items), m_headerSwitch(headerSwitch)
+    {
+    }
+
+    // The statement, or "" when a number cell holds something that is not a number.
+    QString build(Stmt kind)
+    {
+        m_refused = false;
+        QString sql;
+        switch (kind) {
+        case Stmt::Insert:
+            sql = insertText();
+            break;
+        case Stmt::Update:
+            sql = updateText(false);
+            break;
+        case Stmt::Clear:
+            sql = updateText(true);
+            break;
+        case Stmt::Delete:
+            sql =
+                QStringLiteral("delete from ") + m_table + LF + QStringLiteral(" where 1 = 1") + whereItems();
+            break;
+        case Stmt::Exists:
+            sql = QStringLiteral("select * from ") + m_table + LF + QStringLiteral(" where 1 = 1") + LF +
+                  whereItems();
+            break;
+        }
+        return m_refused ? QString() : sql;
+    }
+
+private:
+    bool inInsert(const Item& it) const
+    {
+        if (fnBit_Check(it.flags, FLD_DISPLAY_ONLY))
+            return false;
+        return !it.header || m_headerSwitch == 1 || fnBit_Check(it.flags, FLD_KEY);
+    }
+    bool inSet(const Item& it) const
+    {
+        if (fnBit_Check(it.flags, FLD_DISPLAY_ONLY) || fnBit_Check(it.flags, FLD_KEY))
+            return false;
+        return !it.header || m_headerSwitch == 1;
+    }
+    static bool inWhere(const Item& it) { return fnBit_Check(it.flags, FLD_KEY); }
+
+    // A number goes in unquoted only when it is one; anything else refuses the whole statement.
+    QString number(const QString& value)
+    {
+        const QString v = value.trimmed();
+        if (!recvalues::fnIsNumber(v)) {
+            m_refused = true;
+            return QString();
+        }
+        return v;
+    }
+
+    // Runs one piece with the builders' handler: an error shows the box and drops the piece.
+    void piece(const Item& it, const std::function<void(const Piece&)>& write)
+    {
+        fnTryStep([&] { write(it.read()); });
+    }
+
+    QString insertText()
+    {
+        QString names;
+        QString values;
+        for (const Item& it : m_items) {
+            if (!inInsert(it))
+                continue;
+            names += it.name + QLatin1Char(',');
+            piece(it, [&](const Piece& p) {
+                switch (p.kind) {
+                case Kind::Check:
+                    values += quoted(p.value) + QStringLiteral(", ");
+                    break;
+                case Kind::Number:
+                    values += (p.empty ? QStringLiteral("0") : number(p.value)) + QStringLiteral(", ");
+                    break;
+                case Kind::Text:
+                    values += (p.empty ? QStringLiteral("null") : quoted(p.value)) + QStringLiteral(", ");
+                    break;
+                }
+            });
+        }
+        return QStringLiteral("insert into ") + m_table + LF + QStringLiteral("         (") + names +
+               QStringLiteral("ins_scode, ins_date)") + LF + QStringLiteral("      values(") + values +
+               quoted(gsUserID) + QStringLiteral(", getdate())");
+    }
+
+    QString updateText(bool clearing)
+    {
+        QString sql = QStringLiteral("update ") + m_table + QStringLiteral(" set") + LF;
+        for (const Item& it : m_items) {
+            if (!inSet(it))
+                continue;
+            const QString name = it.name.toLower();
+            if (clearing) {
+                // Every non-key column is nulled whatever it holds, so nothing is read.
+                sql += name + QStringLiteral(" = null, ") + LF;
+                continue;
+            }
+            piece(it, [&](const Piece& p) {
+                switch (p.kind) {
+                case Kind::Check:
+                    sql += name + QStringLiteral(" = ") + quoted(p.value);
+                    break;
+                case Kind::Number:
+                    sql += name + QStringLiteral(" = ") + (p.empty ? QStringLiteral("0") : number(p.value));
+                    break;
+                case Kind::Text:
+                    sql +=
+                        name + QStringLiteral(" = ") + (p.empty ? QStringLiteral("null") : quoted(p.value));
+                    break;
+                }
+                sql += QStringLiteral(", ") + LF;
+            });
+        }
+        sql += QStringLiteral("up_scode = ") + quoted(gsUserID) + QStringLiteral(", ") + LF +
+               QStringLiteral("up_date = getdate()") + LF + LF + QStringLiteral(" where 1 = 1") + LF;
+        return sql + whereItems();
+    }
+
+    QString whereItems()
+    {
+        QString sql;
+        for (const Item& it : m_items) {
+            if (!inWhere(it))
+                continue;
+            const QString name = it.name.toLower();
+            piece(it, [&](const Piece& p) {
+                sql += QStringLiteral(" and ") + name + QStringLiteral(" = ") +
+                       (p.kind == Kind::Number ? number(p.keyText) : quoted(p.keyText)) + LF;
+            });
+        }
+        return sql;
+    }
+
+    const QString& m_table;
+    const std::vector<Item>& m_items;
+    int m_headerSwitch;
+    bool m_refused = false;
+};
+
+void addControls(std::vector<Item>& items, const std::vector<FieldInfo>& fields, bool header)
+{
+    for (const FieldInfo& f : fields) {
+        QWidget* control = f.control;
+        items.push_back({f.name, f.flags, header, [control] { return recvalues::fnControlPiece(control); }});
+    }
+}
+
+void addCells(std::vector<Item>& items, const std::vector<SSFieldInfo>& columns, QWidget* grid,
+              recvalues::CellTrim trim)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int col = int(i) + 1;
+        items.push_back({columns[i].name, columns[i].flags, false,
+                         [grid, col, trim] { return recvalues::fnCellPiece(grid, col, trim); }});
+    }
+}
+
+std::vector<Item> gridItems(const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
+{
+    fnTryStep([&] { recvalues::sbGridSetRow(grid, row); });
+    std::vector<Item> items;
+    addCells(items, columns, grid, recvalues::CellTrim::Trailing);
+    return items;
+}
+
+std::vector<Item> masterDetailItems(const std::vector<FieldInfo>& header,
+                                    const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
+{
+    fnTryStep([&] { recvalues::sbGridSetRow(grid, row); });
+    std::vector<Item> items;
+    addControls(items, header, true);
+    addCells(items, columns, grid, recvalues::CellTrim::Leading);
+    return items;
+}
+
+std::vector<Item> recordItems(const std::vector<FieldInfo>& fields)
+{
+    std::vector<Item> items;
+    addControls(items, fields, false);
+    return items;
+}
+
+// The existence test through a record component of its own on the shared connection. Only a
+// check that reached the row test and found a row reports True.
+bool exists(const QString& sql)
+{
+    if (sql.isEmpty())
+        return false; // a key that cannot be written cannot be stored either
+    bool found = false;
+    clsRecord record;
+    fnTryStep([&] {
+        if (!gclsSession)
+            throw RuntimeError(QStringLiteral("No database connection."));
+        record.SetConnection(gclsSession->GetConnection());
+    });
+    fnTryStep([&] { record.OpenResult(sql, 1, 3); });
+    fnTryStep([&] { found = !record.Eof(); });
+    fnTryStep([&] { record.MClose(); });
+    return found;
+}
+
+template <typename Fn> QString guarded(Fn&& fn)
+{
+    QString result;
+    fnTryStep([&] { result = fn(); });
+    return result;
+}
+
+} // namespace
+
+QString fnReplace(const QString& source, const QString& find, const QString& replacement)
+{
+    if (find.isEmpty())
+        return source;
+    QString text = source;
+    qsizetype pos = text.indexOf(find);
+    while (pos >= 0) {
+        text = text.left(pos) + replacement + text.mid(pos + find.size());
+        pos = text.indexOf(find, pos + replacement.size());
+    }
+    return text;
+}
+
+namespace {
+
+QString selectItem(const QString& alias, const QString& name, const QString& expression,
+                   const QString& asWord)
+{
+    if (!expression.isEmpty())
+        return expression + asWord + name;
+    if (name.size() >= 2 && name.at(1) == QLatin1Char('.'))
+        return name;
+    return alias + QLatin1Char('.') + name;
+}
+
+} // namespace
+
+QString fnSQL_SelectField(const QString& alias, const std::vector<FieldInfo>& fields)
+{
+    QStringList items;
+    for (const FieldInfo& f : fields)
+        items << selectItem(alias, f.name, f.expression, QStringLiteral("as "));
+    return QStringLiteral("select   ") + items.join(QStringLiteral(", "));
+}
+
+QString fnSQL_SelectSS(const QString& alias, const std::vector<SSFieldInfo>& columns)
+{
+    QStringList items;
+    for (const SSFieldInfo& c : columns)
+        items << selectItem(alias, c.name, c.expression, QStringLiteral(" as "));
+    return QStringLiteral("select ") + items.join(QStringLiteral(", "));
+}
+
+// ---- single-grid family ----
+
+QString fnSQL_Insert(const QString& table, const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
+{
+    return guarded([&] { return Builder(table, gridItems(columns, grid, row), 0).build(Stmt::Insert); });
+}
+
+QString fnSQL_Update(const QString& table, const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
+{
+    return guarded([&] { return Builder(table, gridItems(columns, grid, row), 0).build(Stmt::Update); });
+}
+
+QString fnSQL_Delete(const QString& table, const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
+{
+    return guarded([&] { return Builder(table, gridItems(columns, grid, row), 0).build(Stmt::Delete); });
+}
+
+QString fnSQL_Clear(const QString& table, const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
+{
+    return guarded([&] { return Builder(table, gridItems(columns, grid, row), 0).build(Stmt::Clear); });
+}
+
+bool fnSQL_Exists(const QString& table, const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
+{
+    return exists(
+        guarded([&] { return Builder(table, gridItems(columns, grid, row), 0).build(Stmt::Exists); }));
+}
+
+// ---- master-detail family ----
+
+QString fnSQL_Insert2(const QString& table, const std::vector<FieldInfo>& header,
+                      const std::vector<SSFieldInfo>& columns, QWidget* grid, long row, int headerSwitch)
+{
+    return guarded([&] {
+        return Builder(table, masterDetailItems(header, columns, grid, row), headerSwitch)
+            .build(Stmt::Insert);
+    });
+}
+
+QString fnSQL_Update2(const QString& table, const std::vector<FieldInfo>& header,
+                      const std::vector<SSFieldInfo>& columns, QWidget* grid, long row, int headerSwitch)
+{
+    return guarded([&] {
+        return Builder(table, masterDetailItems(header, columns, grid, row), headerSwitch)
+            .build(Stmt::Update);
+    });
+}
+
+QString fnSQL_Clear2(const QString& table, const std::vector<FieldInfo>& header,
+                     const std::vector<SSFieldInfo>& columns, QWidget* grid, long row, int headerSwitch)
+{
+    return guarded([&] {
+        return Builder(table, masterDetailItems(header, columns, grid, row), headerSwitch).build(Stmt::Clear);
+    });
+}
+
+QString fnSQL_Delete2(const QString& table, const std::vector<FieldInfo>& header,
+                      const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
+{
+    return guarded(
+        [&] { return Builder(table, masterDetailItems(header, columns, grid, row), 0).build(Stmt::Delete); });
+}
+
+bool fnSQL_Exists2(const QString& table, const std::vector<FieldInfo>& header,
+                   const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
+{
+    return exists(guarded([&] {
+        return Builder(table, masterDetailItems(header, columns, grid, row), 0).build(Stmt::Exists);
+    }));
+}
+
+// ---- single-record statements ----
+
+QString fnSQL_InsertRec(const QString& table, const std::vector<FieldInfo>& fields)
+{
+    return guarded([&] { return Builder(table, recordItems(fields), 0).build(Stmt::Insert); });
+}
+
+QString fnSQL_UpdateRec(const QString& table, const std::vector<FieldInfo>& fields)
+{
+    return guarded([&] { return Builder(table, recordItems(fields), 0).build(Stmt::Update); });
+}
+
+QString fnSQL_ClearRec(const QString& table, const std::vector<FieldInfo>& fields)
+{
+    return guarded([&] { return Builder(table, recordItems(fields), 0).build(Stmt::Clear); });
+}
+
+QString fnSQL_DeleteRec(const QString& table, const std::vector<FieldInfo>& fields)
+{
+    return guarded([&] { return Builder(table, recordItems(fields), 0).build(Stmt::Delete); });
+}
