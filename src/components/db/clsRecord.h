@@ -6,23 +6,27 @@
 // at once. GData returns text; NULL is "".
 #pragma once
 
+#include "components/db/DbBackend.h"
+
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-
-#include <vector>
 
 class DbConnection;
 
 class clsRecord
 {
 public:
-    clsRecord() = default;
-    explicit clsRecord(DbConnection* connection) : m_connection(connection) {}
+    clsRecord();
+    explicit clsRecord(DbConnection* connection);
+    ~clsRecord();
 
+    // Binds the component to a connection (the one of gclsSession->GetConnection()). The binding
+    // is weak: when the connection goes away, statements fail instead of reaching freed memory.
     void SetConnection(DbConnection* connection);
-    DbConnection* Connection() const { return m_connection; }
+    DbConnection* Connection() const;
 
     // Opens a SELECT result. The two numbers are accepted for the callers' sake (every caller
     // passes 1 and 3: a static, optimistic result). False when the statement was refused; no
@@ -47,6 +51,10 @@ public:
     // Runs one statement or batch; False when any statement of it was refused.
     bool MExecute(const QString& sql);
 
+    // Transaction control of the shared connection, whichever record component calls it.
+    // Transactions do not nest: BeginTrans while one is open gives False and changes nothing;
+    // CommitTrans or RollbackTrans with none open gives False and does nothing; a commit the
+    // database refuses is rolled back and gives False.
     bool BeginTrans();
     bool CommitTrans();
     bool RollbackTrans();
@@ -60,9 +68,10 @@ public:
     QVariant CallByName(const QString& name, const QVariantList& args = {});
 
 private:
-    DbConnection* m_connection = nullptr;
-    std::vector<QStringList> m_rows;
-    long m_position = 0;  // 0-based index into m_rows; == size() when past the end
+    QPointer<DbConnection> m_connection;
+    DbRows m_rows;
+    long m_count = 0;
+    long m_position = 0; // 0-based row index; == m_count when past the end
     bool m_open = false;
     QString m_lastError;
 };

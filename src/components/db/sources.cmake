@@ -1,3 +1,17 @@
 # Sources of src/components/db, relative to src/.
 target_sources(basedata_lib PRIVATE
+    components/db/DbBackend.cpp
+    components/db/DbBackend.h
+    components/db/DbConnection.cpp
+    components/db/DbConnection.h
+    components/db/OdbcBackend.cpp
+    components/db/OdbcBackend.h
+    components/db/SqliteBackend.cpp
+    components/db/SqliteBackend.h
+    components/db/TsqlAdapter.cpp
+    components/db/TsqlAdapter.h
+    components/db/clsRecord.cpp
+    components/db/clsRecord.h
+    components/db/clsSession.cpp
+    components/db/clsSession.h
 )

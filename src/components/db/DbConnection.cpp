@@ -1,0 +1,175 @@
+#include "components/db/DbConnection.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUuid>
+
+namespace {
+
+QString notConnectedText()
+{
+    return QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+}
+
+} // namespace
+
+DbConnection::DbConnection(QObject* parent)
+    : QObject(parent),
+      m_name(QStringLiteral("basedata-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
+DbConnection::~DbConnection()
+{
+    close();
+}
+
+bool DbConnection::open(DbBackendKind kind, const QString& target, const QString& secret,
+                        const QString& connectOptions)
+{
+    close();
+    m_secret = secret;
+    m_lastError.clear();
+    m_backend = DbBackend::create(kind);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(m_backend->driverName(), m_name);
+    if (!db.isValid()) {
+        m_lastError =
+            QStringLiteral("데이터베이스 드라이버 %1을(를) 쓸 수 없습니다.").arg(m_backend->driverName());
+        return false;
+    }
+    QString error;
+    if (!m_backend->configure(db, target, &error)) {
+        m_lastError = clean(error);
+        return false;
+    }
+    if (!connectOptions.isEmpty())
+        db.setConnectOptions(db.connectOptions().isEmpty() ? connectOptions
+                                                           : db.connectOptions() + u';' + connectOptions);
+    if (!db.open()) {
+        m_lastError = clean(db.lastError().text());
+        db.close();
+        return false;
+    }
+    if (!m_backend->afterOpen(db, &error)) {
+        m_lastError = clean(error);
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+void DbConnection::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (m_inTransaction && db.isOpen())
+            db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    m_inTransaction = false;
+}
+
+bool DbConnection::isOpen() const
+{
+    return m_backend && QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+}
+
+DbBackendKind DbConnection::kind() const
+{
+    return m_backend ? m_backend->kind() : DbBackendKind::Sqlite;
+}
+
+bool DbConnection::ready(QString* error) const
+{
+    if (isOpen())
+        return true;
+    *error = notConnectedText();
+    return false;
+}
+
+QString DbConnection::clean(const QString& text) const
+{
+    if (m_secret.isEmpty())
+        return text;
+    QString cleaned = text;
+    cleaned.replace(m_secret, QStringLiteral("****"));
+    return cleaned;
+}
+
+bool DbConnection::query(const QString& sql, DbRows* rows, QString* error)
+{
+    rows->clear();
+    if (!ready(error))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (m_backend->run(db, sql, rows, error))
+        return true;
+    rows->clear();
+    *error = clean(*error);
+    return false;
+}
+
+bool DbConnection::execute(const QString& sql, QString* error)
+{
+    if (!ready(error))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (m_backend->run(db, sql, nullptr, error))
+        return true;
+    *error = clean(*error);
+    return false;
+}
+
+bool DbConnection::beginTrans(QString* error)
+{
+    if (!ready(error))
+        return false;
+    if (m_inTransaction) {
+        *error = QStringLiteral("트랜잭션이 이미 시작되어 있습니다.");
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (!db.transaction()) {
+        *error = clean(db.lastError().text());
+        return false;
+    }
+    m_inTransaction = true;
+    return true;
+}
+
+bool DbConnection::commitTrans(QString* error)
+{
+    if (!m_inTransaction) {
+        *error = QStringLiteral("시작된 트랜잭션이 없습니다.");
+        return false;
+    }
+    m_inTransaction = false;
+    if (!ready(error))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (db.commit())
+        return true;
+    *error = clean(db.lastError().text());
+    db.rollback();
+    return false;
+}
+
+bool DbConnection::rollbackTrans(QString* error)
+{
+    if (!m_inTransaction) {
+        *error = QStringLiteral("시작된 트랜잭션이 없습니다.");
+        return false;
+    }
+    m_inTransaction = false;
+    if (!ready(error))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (db.rollback())
+        return true;
+    *error = clean(db.lastError().text());
+    return false;
+}

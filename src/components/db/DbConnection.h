@@ -1,0 +1,59 @@
+// DbConnection: the one database connection of a session. clsSession opens it and hands it out;
+// every clsRecord bound to it runs its statements and transactions here, so a transaction begun
+// through any record component covers the statements of every other one.
+//
+// Transactions do not nest. BeginTrans while one is open fails and leaves the open one as it
+// is; CommitTrans and RollbackTrans with none open fail and do nothing. A commit the database
+// refuses rolls the transaction back, so the connection is never left inside a transaction
+// nobody knows of. Each failure gives False and keeps its text for LastError.
+//
+// The secret given to open() (the SQL Server password) is blotted out of every error text.
+#pragma once
+
+#include "components/db/DbBackend.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class DbConnection : public QObject
+{
+public:
+    // Each connection gets its own Qt connection name, so several can live side by side.
+    explicit DbConnection(QObject* parent = nullptr);
+    ~DbConnection() override;
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    // Opens through the back end of `kind`: `target` is the SQLite file (which must exist) or
+    // the ODBC connection string. An open connection is closed first.
+    bool open(DbBackendKind kind, const QString& target, const QString& secret = QString(),
+              const QString& connectOptions = QString());
+    void close();
+    bool isOpen() const;
+    // The kind of the back end last opened (Sqlite before any open).
+    DbBackendKind kind() const;
+    QString connectionName() const { return m_name; }
+
+    // The work of the record components; false with *error on failure.
+    bool query(const QString& sql, DbRows* rows, QString* error);
+    bool execute(const QString& sql, QString* error);
+    bool beginTrans(QString* error);
+    bool commitTrans(QString* error);
+    bool rollbackTrans(QString* error);
+    bool inTransaction() const { return m_inTransaction; }
+
+    // Why the last open() failed ("" after a success).
+    QString lastError() const { return m_lastError; }
+
+private:
+    bool ready(QString* error) const;
+    QString clean(const QString& text) const;
+
+    QString m_name;
+    std::unique_ptr<DbBackend> m_backend;
+    QString m_secret;
+    QString m_lastError;
+    bool m_inTransaction = false;
+};

@@ -1,0 +1,276 @@
+#include "components/db/TsqlAdapter.h"
+
+#include <QList>
+
+namespace {
+
+enum class Kind
+{
+    Space,
+    Comment,
+    String,
+    QuotedName,
+    Word,
+    Number,
+    Punct
+};
+
+struct Token
+{
+    Kind kind;
+    qsizetype begin;
+    qsizetype length;
+};
+
+bool isWordStart(QChar c)
+{
+    return c.isLetter() || c == u'_' || c == u'@' || c == u'#';
+}
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'#' || c == u'$';
+}
+
+// Scans to the closing quote; a doubled closing quote stands for one and does not close.
+qsizetype endOfQuoted(const QString& s, qsizetype from, QChar close)
+{
+    const qsizetype n = s.size();
+    qsizetype i = from + 1;
+    while (i < n) {
+        if (s.at(i) == close) {
+            if (i + 1 < n && s.at(i + 1) == close) {
+                i += 2;
+                continue;
+            }
+            return i + 1;
+        }
+        ++i;
+    }
+    return n; // unterminated: the rest is the literal, and the database reports it
+}
+
+QList<Token> tokenize(const QString& s)
+{
+    QList<Token> tokens;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = s.at(i);
+        const QChar next = i + 1 < n ? s.at(i + 1) : QChar();
+        qsizetype j = i + 1;
+        Kind kind = Kind::Punct;
+        if (c.isSpace()) {
+            while (j < n && s.at(j).isSpace())
+                ++j;
+            kind = Kind::Space;
+        } else if (c == u'-' && next == u'-') {
+            j = s.indexOf(u'\n', i);
+            if (j < 0)
+                j = n;
+            kind = Kind::Comment;
+        } else if (c == u'/' && next == u'*') {
+            j = s.indexOf(QLatin1String("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            kind = Kind::Comment;
+        } else if (c == u'\'') {
+            j = endOfQuoted(s, i, u'\'');
+            kind = Kind::String;
+        } else if (c == u'"') {
+            j = endOfQuoted(s, i, u'"');
+            kind = Kind::QuotedName;
+        } else if (c == u'[') {
+            j = endOfQuoted(s, i, u']');
+            kind = Kind::QuotedName;
+        } else if (c.isDigit() || (c == u'.' && next.isDigit())) {
+            while (j < n && (s.at(j).isDigit() || s.at(j) == u'.'))
+                ++j;
+            // An exponent keeps its sign inside the number, so it is not taken for a concatenation.
+            if (j < n && (s.at(j) == u'e' || s.at(j) == u'E')) {
+                qsizetype k = j + 1;
+                if (k < n && (s.at(k) == u'+' || s.at(k) == u'-'))
+                    ++k;
+                if (k < n && s.at(k).isDigit()) {
+                    j = k;
+                    while (j < n && s.at(j).isDigit())
+                        ++j;
+                }
+            }
+            kind = Kind::Number;
+        } else if (isWordStart(c)) {
+            while (j < n && isWordChar(s.at(j)))
+                ++j;
+            kind = Kind::Word;
+        }
+        tokens.append(Token{kind, i, j - i});
+        i = j;
+    }
+    return tokens;
+}
+
+bool isTrivia(const Token& t)
+{
+    return t.kind == Kind::Space || t.kind == Kind::Comment;
+}
+
+class Rewriter
+{
+public:
+    explicit Rewriter(const QString& batch) : m_s(batch), m_tokens(tokenize(batch)) {}
+
+    QStringList run()
+    {
+        const qsizetype count = m_tokens.size();
+        for (qsizetype i = 0; i < count; ++i) {
+            const Token& t = m_tokens.at(i);
+            if (t.kind == Kind::Punct) {
+                const QChar c = m_s.at(t.begin);
+                if (c == u'(') {
+                    ++m_depth;
+                } else if (c == u')') {
+                    if (m_depth > 0)
+                        --m_depth;
+                } else if (c == u';' && m_depth == 0) {
+                    endStatement();
+                    continue;
+                } else if (c == u'+') {
+                    significant(t);
+                    m_current += QLatin1String("||");
+                    continue;
+                }
+                significant(t);
+                append(t);
+                continue;
+            }
+            if (t.kind != Kind::Word) {
+                if (!isTrivia(t))
+                    significant(t);
+                append(t);
+                continue;
+            }
+
+            const QString word = text(t);
+            if (isWord(word, "SET")) {
+                const qsizetype a = nextSignificant(i);
+                const qsizetype b = a < 0 ? -1 : nextSignificant(a);
+                if (b >= 0 && isWord(text(m_tokens.at(a)), "NOCOUNT") &&
+                    (isWord(text(m_tokens.at(b)), "ON") || isWord(text(m_tokens.at(b)), "OFF"))) {
+                    i = b; // the three words go; the blanks around them stay
+                    continue;
+                }
+            } else if (isWord(word, "isnull")) {
+                const qsizetype a = nextSignificant(i);
+                if (a >= 0 && isPunct(a, u'(')) {
+                    // Only the s becomes an f, so the letter case of the call stays.
+                    QString replaced = word;
+                    replaced[1] = word.at(1).isUpper() ? QChar(u'F') : QChar(u'f');
+                    significant(t);
+                    m_current += replaced;
+                    continue;
+                }
+            } else if (isWord(word, "getdate")) {
+                const qsizetype a = nextSignificant(i);
+                const qsizetype b = a < 0 ? -1 : nextSignificant(a);
+                if (b >= 0 && isPunct(a, u'(') && isPunct(b, u')')) {
+                    significant(t);
+                    m_current += TsqlAdapter::localNow();
+                    i = b;
+                    continue;
+                }
+            } else if (m_depth == 0 && startsStatement(word)) {
+                endStatement();
+            }
+            significant(t);
+            if (m_depth == 0) {
+                if (m_first.isEmpty())
+                    m_first = word.toUpper();
+                if (isWord(word, "VALUES"))
+                    m_sawValues = true;
+                if (isWord(word, "SELECT"))
+                    m_sawSelect = true;
+            }
+            append(t);
+        }
+        endStatement();
+        return m_statements;
+    }
+
+private:
+    QString text(const Token& t) const { return m_s.mid(t.begin, t.length); }
+    void append(const Token& t) { m_current += QStringView(m_s).mid(t.begin, t.length); }
+    bool isPunct(qsizetype index, QChar c) const
+    {
+        const Token& t = m_tokens.at(index);
+        return t.kind == Kind::Punct && m_s.at(t.begin) == c;
+    }
+    static bool isWord(const QString& word, const char* keyword)
+    {
+        return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+    }
+    qsizetype nextSignificant(qsizetype index) const
+    {
+        for (qsizetype k = index + 1; k < m_tokens.size(); ++k)
+            if (!isTrivia(m_tokens.at(k)))
+                return k;
+        return -1;
+    }
+    void significant(const Token& t)
+    {
+        m_hasContent = true;
+        m_previousWord = t.kind == Kind::Word ? text(t).toUpper() : QString();
+    }
+
+    // Whether a top-level keyword ends the statement before it and begins the next one.
+    bool startsStatement(const QString& word) const
+    {
+        if (!m_hasContent)
+            return false;
+        if (isWord(word, "INSERT") || isWord(word, "UPDATE") || isWord(word, "DELETE"))
+            return true;
+        if (!isWord(word, "SELECT"))
+            return false;
+        if (m_previousWord == QLatin1String("UNION") || m_previousWord == QLatin1String("ALL") ||
+            m_previousWord == QLatin1String("EXCEPT") || m_previousWord == QLatin1String("INTERSECT"))
+            return false;
+        // INSERT ... SELECT: the first top-level SELECT of an insert without VALUES is its source.
+        if (m_first == QLatin1String("INSERT") && !m_sawValues && !m_sawSelect)
+            return false;
+        return true;
+    }
+
+    void endStatement()
+    {
+        if (m_hasContent)
+            m_statements.append(m_current);
+        m_current.clear();
+        m_first.clear();
+        m_previousWord.clear();
+        m_hasContent = false;
+        m_sawValues = false;
+        m_sawSelect = false;
+        m_depth = 0;
+    }
+
+    const QString& m_s;
+    const QList<Token> m_tokens;
+    QStringList m_statements;
+    QString m_current;
+    QString m_first;        // first word of the statement, upper-cased
+    QString m_previousWord; // the last significant token when it is a word, upper-cased
+    bool m_hasContent = false;
+    bool m_sawValues = false;
+    bool m_sawSelect = false;
+    int m_depth = 0;
+};
+
+} // namespace
+
+QStringList TsqlAdapter::adaptBatch(const QString& batch)
+{
+    return Rewriter(batch).run();
+}
+
+QString TsqlAdapter::localNow()
+{
+    return QStringLiteral("datetime('now', 'localtime')");
+}
