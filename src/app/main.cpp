@@ -1,8 +1,45 @@
-// basedata: the reference-data administration program.
+// basedata: the reference-data administration program. Builds the application, registers the
+// screens the menus open and runs the start-up procedure.
+#include "core/ScreenRegistry.h"
+#include "core/Startup.h"
+#include "platform/SingleInstance.h"
+
 #include <QApplication>
+#include <QFont>
+#include <QStringList>
+
+namespace {
+
+// The Korean fonts the forms name, mapped to the Nanum families of the platform.
+void sbFont_Substitutions()
+{
+    const QString gothic = QStringLiteral("NanumGothic");
+    const QString coding = QStringLiteral("NanumGothicCoding");
+    QFont::insertSubstitution(QStringLiteral("굴림"), gothic);
+    QFont::insertSubstitution(QStringLiteral("돋움"), gothic);
+    QFont::insertSubstitution(QStringLiteral("굴림체"), coding);
+    QFont::insertSubstitution(QStringLiteral("돋움체"), coding);
+}
+
+// The screens of the menus; an item whose screen is not listed here does nothing.
+void sbScreens_Register(ScreenRegistry& /*screens*/) {}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("basedata"));
+    sbFont_Substitutions();
+
+    ScreenRegistry screens;
+    sbScreens_Register(screens);
+
+    platform::SingleInstance instance;
+    MainContext context;
+    // The program looks only at whether a command line was given.
+    context.commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+    context.singleInstance = &instance;
+    context.screens = &screens;
+    return Main(context);
 }

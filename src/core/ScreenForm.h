@@ -19,6 +19,7 @@
 // name. Data_Exit is declared here, so every screen has it.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -97,5 +98,5 @@ private:
     // The key event last passed on and the widget it was seen at, so that a key travelling up
     // from a control to its parents is passed on only once.
     const QEvent* m_lastKey = nullptr;
-    QObject* m_lastKeyAt = nullptr;
+    QPointer<QObject> m_lastKeyAt;
 };

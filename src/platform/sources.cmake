@@ -2,7 +2,13 @@
 target_sources(basedata_lib PRIVATE
     platform/ModalService.cpp
     platform/ModalService.h
+    platform/Registry.cpp
+    platform/Registry.h
     platform/RuntimeError.h
     platform/SendKeys.cpp
     platform/SendKeys.h
+    platform/SingleInstance.cpp
+    platform/SingleInstance.h
+    platform/SystemDir.cpp
+    platform/SystemDir.h
 )

@@ -1,0 +1,149 @@
+#include "core/ScreenForm.h"
+
+#include "core/ErrorBox.h"
+#include "core/ScreenCommands.h"
+#include "core/UserRights.h"
+#include "platform/ModalService.h"
+
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+
+namespace {
+constexpr int kKeyEnter = 13;
+}
+
+ScreenForm::ScreenForm(const QString& name, const QString& caption, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    installEventFilter(this);
+}
+
+ScreenForm::~ScreenForm() = default;
+
+QMdiSubWindow* ScreenForm::SubWindow() const
+{
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+bool ScreenForm::fnAuthCheck()
+{
+    if (!fnAuth_Set(this, 0))
+        return false;
+    for (const auto& [from, to] : m_greyedRanges)
+        sbBtn_Enabled(from, to, false);
+    return true;
+}
+
+void ScreenForm::Form_Activate()
+{
+    // A refused screen is on its way out; its activation must not ask again.
+    if (m_unloading || m_refused)
+        return;
+    fnTryStep([this] {
+        if (!fnAuthCheck()) {
+            m_refused = true;
+            // Closed once the handler that activated it has returned, never from inside it.
+            if (!m_closePosted) {
+                m_closePosted = true;
+                QMetaObject::invokeMethod(this, &ScreenForm::Unload, Qt::QueuedConnection);
+            }
+            return;
+        }
+        sbForm_SetTitle(Caption(), Name(), 14);
+        platform::SetMousePointer(0);
+        StartAction();
+    });
+}
+
+void ScreenForm::Unload()
+{
+    if (m_unloading)
+        return;
+    if (QMdiSubWindow* sub = SubWindow())
+        sub->close();
+    else
+        close();
+}
+
+void ScreenForm::Data_Exit()
+{
+    Unload();
+}
+
+void ScreenForm::Form_KeyDown(int KeyCode, int Shift)
+{
+    sbForm_KeyDown(KeyCode, Shift);
+}
+
+void ScreenForm::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloading) {
+        m_unloading = true;
+        fnTryStep([this] {
+            sbForm_Close(Name());
+            Data_Exit();
+        });
+    }
+    event->accept();
+}
+
+void ScreenForm::childEvent(QChildEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded)
+        watch(event->child());
+    QWidget::childEvent(event);
+}
+
+void ScreenForm::watch(QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return;
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        watch(child);
+}
+
+bool ScreenForm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        // Controls added inside controls (grid editors, panels' contents) are watched too.
+        if (watched != this)
+            watch(static_cast<QChildEvent*>(event)->child());
+        break;
+    case QEvent::KeyPress:
+        handleKeyPress(watched, static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::KeyRelease:
+        m_lastKey = nullptr;
+        m_lastKeyAt = nullptr;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScreenForm::handleKeyPress(QObject* watched, QKeyEvent* key)
+{
+    // A key that a control leaves travels on to its parents as the same event; it is passed
+    // on once, where it arrived first.
+    if (key == m_lastKey && m_lastKeyAt && watched->isWidgetType() && m_lastKeyAt->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isAncestorOf(static_cast<QWidget*>(m_lastKeyAt.data()))) {
+        m_lastKeyAt = watched;
+        return;
+    }
+    m_lastKey = key;
+    m_lastKeyAt = watched;
+    if (!m_keyPreview)
+        return;
+    const int code = fnKeyCode(*key);
+    if (code == kKeyEnter || code == 0)
+        return;
+    const int shift = fnShiftState(key->modifiers());
+    fnTryStep([&] { Form_KeyDown(code, shift); });
+}

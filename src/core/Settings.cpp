@@ -1,0 +1,194 @@
+#include "core/Settings.h"
+
+#include "platform/Registry.h"
+#include "platform/RuntimeError.h"
+#include "platform/SystemDir.h"
+
+#include <QFile>
+
+#include <array>
+#include <random>
+
+namespace {
+
+constexpr std::array<const char*, 13> kRegValueNames = {
+    "REG_USERID",        "REG_USERNAME",    "REG_USERSET",       "REG_APPLOC",        "REG_HTTPLOC",
+    "REG_HOMEPAGE",      "REG_WORK_GUBN",   "REG_PRTSETDEVICEA", "REG_PRTSETDEVICEB", "REG_PRTSETDRIVERA",
+    "REG_PRTSETDRIVERB", "REG_PRTSETPORTA", "REG_PRTSETPORTB",
+};
+
+// The scrambling choice, shared by the reader and the tool (changing any of it makes every
+// installed settings file unreadable):
+// - the sequence is std::mt19937 (its output is fixed by the C++ standard for a given seed),
+//   constructed afresh for every text, so each text starts at the sequence's beginning;
+// - its seed is fnConf_Seed of kSeedText: FNV-1a (32 bits) over the text's UTF-16 codes;
+// - a drawn number r (32 bits) becomes the amount floor(r * 95 / 2^32), 0..94.
+constexpr char kSeedText[] = "YBCONF_VIET/basedata/1.0";
+constexpr int kFirstPrintable = 0x20; // space
+constexpr int kLastPrintable = 0x7E;  // tilde
+constexpr int kPrintableCount = kLastPrintable - kFirstPrintable + 1;
+constexpr qsizetype kItemLimit = 255;
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+bool isPrintable(QChar c)
+{
+    return c.unicode() >= kFirstPrintable && c.unicode() <= kLastPrintable;
+}
+
+// Moves every printable character by the sequence's amounts; direction -1 descrambles, +1
+// scrambles.
+QString shift(const QString& text, int direction)
+{
+    std::mt19937 sequence(static_cast<std::uint32_t>(fnConf_Seed(QString::fromLatin1(kSeedText))));
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (!isPrintable(c))
+            continue;
+        const auto amount = int((std::uint64_t(sequence()) * kPrintableCount) >> 32);
+        int position = (c.unicode() - kFirstPrintable + direction * amount) % kPrintableCount;
+        if (position < 0)
+            position += kPrintableCount;
+        out += QChar(kFirstPrintable + position);
+    }
+    return out;
+}
+
+} // namespace
+
+QString fnReg_ValueName(int index)
+{
+    if (index < 0 || index >= int(kRegValueNames.size()))
+        return {};
+    return QString::fromLatin1(kRegValueNames[std::size_t(index)]);
+}
+
+QString fnReg_Get(int index)
+{
+    const QString name = fnReg_ValueName(index);
+    if (name.isEmpty())
+        return {};
+    return platform::RegQueryString(QString::fromLatin1(kRegKey), name).value_or(QString());
+}
+
+QString fnReg_AdminID()
+{
+    const QString id =
+        platform::RegQueryString(QString::fromLatin1(kRegKey), QString::fromLatin1(kRegAdminValue))
+            .value_or(QString());
+    return id.isEmpty() ? QStringLiteral("ADMIN") : id;
+}
+
+QString fnSysDir()
+{
+    return platform::SystemDirectory();
+}
+
+QString fnConf_Path()
+{
+    return fnSysDir() + QLatin1Char('/') + QString::fromLatin1(kConfFileName);
+}
+
+QString fnConf_Get(int index)
+{
+    QFile file(fnConf_Path());
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(QStringLiteral("File not found"), 53);
+    // The file is single-byte text; anything outside printable ASCII is dropped by the
+    // descrambler anyway.
+    const QString content = QString::fromLatin1(file.readAll());
+    file.close();
+    return fnConf_Field(fnConf_Decode(fnConf_JoinItems(content)), index);
+}
+
+QString fnConf_JoinItems(const QString& content)
+{
+    QString text;
+    const qsizetype n = content.size();
+    qsizetype pos = 0;
+    auto atLineEnd = [&](qsizetype at) {
+        return at < n && (content.at(at) == QLatin1Char('\n') || content.at(at) == QLatin1Char('\r'));
+    };
+    // Consumes the separator at pos: a comma, or one line end (CR LF counts as one).
+    auto consumeSeparator = [&] {
+        if (pos >= n)
+            return;
+        if (content.at(pos) == QLatin1Char(',')) {
+            ++pos;
+        } else if (content.at(pos) == QLatin1Char('\r')) {
+            ++pos;
+            if (pos < n && content.at(pos) == QLatin1Char('\n'))
+                ++pos;
+        } else if (content.at(pos) == QLatin1Char('\n')) {
+            ++pos;
+        }
+    };
+    while (pos < n) {
+        while (pos < n && content.at(pos) == QLatin1Char(' '))
+            ++pos;
+        QString item;
+        if (pos < n && content.at(pos) == QLatin1Char('"')) {
+            const qsizetype close = content.indexOf(QLatin1Char('"'), pos + 1);
+            const qsizetype end = close < 0 ? n : close;
+            item = content.mid(pos + 1, end - pos - 1);
+            pos = close < 0 ? n : close + 1;
+            // Whatever follows the closing quote up to the separator is not part of the item.
+            while (pos < n && content.at(pos) != QLatin1Char(',') && !atLineEnd(pos))
+                ++pos;
+        } else {
+            const qsizetype start = pos;
+            while (pos < n && content.at(pos) != QLatin1Char(',') && !atLineEnd(pos))
+                ++pos;
+            item = content.mid(start, pos - start);
+        }
+        consumeSeparator();
+        item = trimBlanks(item.left(kItemLimit));
+        text = text + (text.isEmpty() ? QString() : QStringLiteral(",")) + item;
+    }
+    return text;
+}
+
+QString fnConf_Field(const QString& text, int index)
+{
+    switch (index) {
+    case 0:
+        return text.left(1);
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        return trimBlanks(text.mid(1 + (index - 1) * 30, 30));
+    default:
+        return {};
+    }
+}
+
+QString fnConf_Decode(const QString& text)
+{
+    return shift(text, -1);
+}
+
+QString fnConf_Encode(const QString& text)
+{
+    return shift(text, +1);
+}
+
+std::int32_t fnConf_Seed(const QString& text)
+{
+    std::uint32_t hash = 2166136261u;
+    for (QChar c : text) {
+        hash ^= c.unicode();
+        hash *= 16777619u;
+    }
+    return static_cast<std::int32_t>(hash);
+}

@@ -1,0 +1,132 @@
+#include "core/Startup.h"
+
+#include "components/db/clsSession.h"
+#include "core/ErrorBox.h"
+#include "core/FYFMAIN.h"
+#include "core/Globals.h"
+#include "core/ScreenCommands.h"
+#include "core/Settings.h"
+#include "platform/ModalService.h"
+#include "platform/RuntimeError.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace {
+
+const QString& errorTitle()
+{
+    static const QString title = QStringLiteral("에러");
+    return title;
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).isSpace())
+        ++start;
+    while (end > start && text.at(end - 1).isSpace())
+        --end;
+    return text.mid(start, end - start);
+}
+
+void sbMainBack_Load()
+{
+    const QString path = fnMainBack_Path();
+    if (!QFileInfo(path).isFile())
+        return;
+    // The value is read again for the load itself, as the path was built from it.
+    QImageReader reader(fnMainBack_Path());
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw RuntimeError(QStringLiteral("Invalid picture"), 481);
+    if (!gfrmMain)
+        throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
+    gfrmMain->SetPicture(QPixmap::fromImage(image));
+}
+
+} // namespace
+
+QString fnMainBack_Path()
+{
+    return fnReg_Get(3) + QStringLiteral("/MainBack.jpg");
+}
+
+bool sbSession_Init()
+{
+    try {
+        gclsSession = std::make_unique<clsSession>();
+        gclsSession->SetConnInfo2(fnConf_Get(2));
+        gclsSession->SetConnInfo3(fnConf_Get(3));
+        gclsSession->SetConnInfo4(fnConf_Get(4));
+        gclsSession->SetConnInfo1(fnConf_Get(1));
+        // A relative database path is taken from the settings file's folder.
+        gclsSession->SetBaseFolder(fnSysDir());
+        // A connection that does not open shows later, as a refused rights check or query.
+        gclsSession->Connect();
+        gsUserID = fnReg_Get(0);
+        gsUserName = fnReg_Get(1);
+        gsWorkGubn = fnReg_Get(6);
+        gsAdminID = fnReg_AdminID();
+        sbMsg_Load(gsWorkGubn);
+        return true;
+    } catch (...) {
+        platform::MsgBox(
+            QStringLiteral(
+                "프로그램 초기화에 실패하여 강제종료됩니다.\n프로그램 종료후 다시 시도해 주십시요."),
+            platform::vbExclamation, errorTitle());
+        return false;
+    }
+}
+
+int Main(MainContext& context)
+{
+    context.mainWindow.reset();
+
+    if (trimBlanks(context.commandLine).isEmpty()) {
+        platform::MsgBox(QStringLiteral("정상적으로 프로그램이 실행되지 않았습니다.\n다시 실행해 주십시요."),
+                         platform::vbCritical, errorTitle());
+        return kExitRefused;
+    }
+    if (context.singleInstance && !context.singleInstance->TryAcquire()) {
+        platform::MsgBox(QStringLiteral("프로그램이 이미 실행중입니다."), platform::vbInformation,
+                         QStringLiteral("경고"));
+        return kExitRefused;
+    }
+
+    std::unique_ptr<FYFMAIN> window;
+    fnTryStep([&] {
+        window = std::make_unique<FYFMAIN>();
+        window->SetScreens(context.screens);
+        gfrmMain = window.get();
+    });
+
+    if (!sbSession_Init()) {
+        gfrmMain = nullptr;
+        window.reset();
+        return kExitRefused;
+    }
+
+    fnTryStep(sbKey_Init);
+    fnTryStep([&] {
+        if (!gfrmMain)
+            throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
+        gfrmMain->showMaximized();
+    });
+    fnTryStep(sbMainBack_Load);
+
+    if (!window)
+        return kExitRefused; // nothing to run the message loop for
+    if (!context.runLoop) {
+        context.mainWindow = std::move(window);
+        return kExitOk;
+    }
+    const int status = QApplication::exec();
+    gfrmMain = nullptr;
+    window.reset();
+    return status;
+}

@@ -1,0 +1,54 @@
+// Start-up: Main, the program's entry, and sbSession_Init, the connection start that creates the
+// one connection component and fills the shared message table.
+//
+// Main runs in this order: the blank command-line refusal, the second-copy refusal, the main
+// window created (not shown), sbSession_Init (its failure ends the program), sbKey_Init, the main
+// window shown, MainBack.jpg from the REG_APPLOC folder as its background. Any other run-time
+// error shows the error box with gsMsgTitle and start-up goes on.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class FYFMAIN;
+class ScreenRegistry;
+
+namespace platform {
+class SingleInstance;
+}
+
+// What Main stands on. The application passes the real services; the tests their own.
+struct MainContext
+{
+    // The command line after the program's name; it must not be blank and is used for nothing
+    // else.
+    QString commandLine;
+    // The single-copy check; nullptr = no check.
+    platform::SingleInstance* singleInstance = nullptr;
+    // The screens the menus open; nullptr = none.
+    const ScreenRegistry* screens = nullptr;
+    // True: run the message loop until the main window is closed, and return its status. False
+    // (tests): return once start-up is through, leaving the shown window in mainWindow.
+    bool runLoop = true;
+
+    // Out: the main window, when start-up went through and runLoop is false. gfrmMain points
+    // at it; destroy it (and call sbGlobals_Reset) to end the run.
+    std::unique_ptr<FYFMAIN> mainWindow;
+};
+
+// Exit status of an ordinary end, and of a start refused or broken off (blank command line,
+// second copy, failed connection start).
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 1;
+
+int Main(MainContext& context);
+
+// The connection start: the connection component given the settings file's fields 2, 3, 4, 1
+// (in that order) and its folder, Connect (its result is not examined), the user id, user name,
+// language switch and administrator id from the registry, the message table. A run-time error
+// shows the initialisation failure box and gives False; the caller then ends the program.
+bool sbSession_Init();
+
+// The path of the background picture: the REG_APPLOC folder + "/MainBack.jpg".
+QString fnMainBack_Path();

@@ -1,0 +1,122 @@
+#include "core/UserRights.h"
+
+#include "components/controls/xToolbar.h"
+#include "components/db/clsRecord.h"
+#include "components/db/clsSession.h"
+#include "core/ErrorBox.h"
+#include "core/FYFMAIN.h"
+#include "core/Globals.h"
+#include "core/ScreenCommands.h"
+#include "platform/ModalService.h"
+#include "platform/RuntimeError.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+[[noreturn]] void raiseNotSet()
+{
+    throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
+}
+
+QString quoted(const QString& value)
+{
+    QString text = value;
+    text.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+// Switches off buttons from..to on the toolbar and in the key flags.
+void grey(xToolbar* toolbar, int from, int to)
+{
+    fnTryStep([&] {
+        if (!toolbar)
+            raiseNotSet();
+        for (int i = from; i <= to; ++i) {
+            toolbar->SetBtnEnabled(i, false);
+            gbBtnEnabled[std::size_t(i)] = false;
+        }
+    });
+}
+
+} // namespace
+
+bool fnAuth_Set(QWidget* form, int /*kind*/)
+{
+    fnTryStep(sbBtn_EnableAll);
+    bool allowed = false;
+    fnTryStep([&] { allowed = fnAuth_Read(form, gfrmMain ? gfrmMain->MyToolBar1() : nullptr); });
+    return allowed;
+}
+
+bool fnAuth_Read(QWidget* form, xToolbar* toolbar)
+{
+    // An empty setting never makes everyone the administrator.
+    const QString admin = gsAdminID.isEmpty() ? QStringLiteral("ADMIN") : gsAdminID;
+    if (gsUserID.toUpper() == admin.toUpper())
+        return true;
+
+    std::unique_ptr<clsRecord> record;
+    fnTryStep([&] {
+        if (!gclsSession)
+            raiseNotSet();
+        record = std::make_unique<clsRecord>(gclsSession->GetConnection());
+    });
+
+    bool opened = false;
+    fnTryStep([&] {
+        if (!record || !form)
+            raiseNotSet();
+        const QString sql = QStringLiteral("select pms_save, pms_del, pms_qry, pms_print from tcfpms \n") +
+                            QStringLiteral(" where emp_code = ") + quoted(gsUserID) + QLatin1Char('\n') +
+                            QStringLiteral("   and prg_code = ") +
+                            quoted(trimBlanks(form->objectName()).toUpper());
+        opened = record->OpenResult(sql, 1, 3);
+    });
+
+    QString flags[4];
+    bool refused = !opened;
+    if (!refused) {
+        // A row that cannot be read counts as no row.
+        refused = true;
+        fnTryStep([&] {
+            if (record->RecordCount() == 0)
+                return;
+            for (int i = 0; i < 4; ++i)
+                flags[i] = record->GData(i);
+            refused = flags[0] == QLatin1String("0") && flags[1] == QLatin1String("0") &&
+                      flags[2] == QLatin1String("0") && flags[3] == QLatin1String("0");
+        });
+    }
+
+    if (refused) {
+        platform::MsgBox(QStringLiteral("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요."),
+                         platform::vbOKOnly, QStringLiteral("사용권한"));
+        record.reset();
+        return false;
+    }
+
+    if (flags[0] != QLatin1String("1"))
+        grey(toolbar, 6, 7);
+    if (flags[1] != QLatin1String("1"))
+        grey(toolbar, 8, 8);
+    if (flags[2] != QLatin1String("1"))
+        grey(toolbar, 0, 5);
+    if (flags[3] != QLatin1String("1"))
+        grey(toolbar, 9, 9);
+    record.reset();
+    return true;
+}
