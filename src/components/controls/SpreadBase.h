@@ -53,6 +53,7 @@
 #include <memory>
 
 class SpreadModel;
+class QKeyEvent;
 class SpreadDelegate;
 class clsRecord;
 
@@ -304,6 +305,11 @@ protected:
 
     // Moves the active cell to (col, row), 1-based.
     void setActiveCell(long col, long row);
+    // Commits and closes an open cell editor.
+    void commitEditor();
+
+protected slots:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class SpreadDelegate;
@@ -318,6 +324,8 @@ private:
     void applyFrozen();
     void syncHiddenColumns();
 
+    QKeyEvent* m_keyInFlight = nullptr; // key the view passes on to a new editor
+    QKeyEvent* m_editorKey = nullptr;   // key an editor has raised events for
     SpreadModel* m_model = nullptr;
     SpreadDelegate* m_delegate = nullptr;
     QTableView* m_frozenView = nullptr;

@@ -6,4 +6,28 @@ target_sources(basedata_lib PRIVATE
     components/controls/VbColor.h
     components/controls/xToolbar.cpp
     components/controls/xToolbar.h
+    components/controls/MaskFormat.cpp
+    components/controls/MaskFormat.h
+    components/controls/VbKeys.cpp
+    components/controls/VbKeys.h
+    components/controls/SpreadModel.cpp
+    components/controls/SpreadModel.h
+    components/controls/SpreadDelegate.cpp
+    components/controls/SpreadDelegate.h
+    components/controls/SpreadBase.cpp
+    components/controls/SpreadBase.h
+    components/controls/sSpread.cpp
+    components/controls/sSpread.h
+    components/controls/fpSpread.cpp
+    components/controls/fpSpread.h
+    components/controls/cText.cpp
+    components/controls/cText.h
+    components/controls/MaskEdBox.cpp
+    components/controls/MaskEdBox.h
+    components/controls/btnButton.cpp
+    components/controls/btnButton.h
+    components/controls/lTitle.cpp
+    components/controls/lTitle.h
+    components/controls/xPanel.cpp
+    components/controls/xPanel.h
 )
