@@ -325,10 +325,15 @@ QString fnSQL_Clear(const QString& table, const std::vector<SSFieldInfo>& column
     return guarded([&] { return Builder(table, gridItems(columns, grid, row), 0).build(Stmt::Clear); });
 }
 
+QString fnSQL_ExistsText(const QString& table, const std::vector<SSFieldInfo>& columns, QWidget* grid,
+                         long row)
+{
+    return guarded([&] { return Builder(table, gridItems(columns, grid, row), 0).build(Stmt::Exists); });
+}
+
 bool fnSQL_Exists(const QString& table, const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
 {
-    return exists(
-        guarded([&] { return Builder(table, gridItems(columns, grid, row), 0).build(Stmt::Exists); }));
+    return exists(fnSQL_ExistsText(table, columns, grid, row));
 }
 
 // ---- master-detail family ----
@@ -366,12 +371,17 @@ QString fnSQL_Delete2(const QString& table, const std::vector<FieldInfo>& header
         [&] { return Builder(table, masterDetailItems(header, columns, grid, row), 0).build(Stmt::Delete); });
 }
 
+QString fnSQL_ExistsText2(const QString& table, const std::vector<FieldInfo>& header,
+                          const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
+{
+    return guarded(
+        [&] { return Builder(table, masterDetailItems(header, columns, grid, row), 0).build(Stmt::Exists); });
+}
+
 bool fnSQL_Exists2(const QString& table, const std::vector<FieldInfo>& header,
                    const std::vector<SSFieldInfo>& columns, QWidget* grid, long row)
 {
-    return exists(guarded([&] {
-        return Builder(table, masterDetailItems(header, columns, grid, row), 0).build(Stmt::Exists);
-    }));
+    return exists(fnSQL_ExistsText2(table, header, columns, grid, row));
 }
 
 // ---- single-record statements ----

@@ -38,6 +38,9 @@ QString fnSQL_Clear(const QString& table, const std::vector<SSFieldInfo>& column
 // True when the row's record exists; reads through a record component of its own on the shared
 // connection, so it sees what the running save has written inside the caller's transaction.
 bool fnSQL_Exists(const QString& table, const std::vector<SSFieldInfo>& columns, QWidget* grid, long row);
+// The statement fnSQL_Exists opens.
+QString fnSQL_ExistsText(const QString& table, const std::vector<SSFieldInfo>& columns, QWidget* grid,
+                         long row);
 
 // Master-detail family: header switch 1 = the header's non-key fields are written as well,
 // 0 = only its key fields take part.
@@ -51,6 +54,9 @@ QString fnSQL_Delete2(const QString& table, const std::vector<FieldInfo>& header
                       const std::vector<SSFieldInfo>& columns, QWidget* grid, long row);
 bool fnSQL_Exists2(const QString& table, const std::vector<FieldInfo>& header,
                    const std::vector<SSFieldInfo>& columns, QWidget* grid, long row);
+// The statement fnSQL_Exists2 opens.
+QString fnSQL_ExistsText2(const QString& table, const std::vector<FieldInfo>& header,
+                          const std::vector<SSFieldInfo>& columns, QWidget* grid, long row);
 
 // Single-record statements of fnData_Save, over the bound controls.
 QString fnSQL_InsertRec(const QString& table, const std::vector<FieldInfo>& fields);
