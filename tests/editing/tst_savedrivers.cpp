@@ -62,7 +62,10 @@ private slots:
     void recordWithoutConfirm_data();
     void recordWithoutConfirm();
     void recordQuestionAndRefusal();
+    void recordOverEveryControlKind();
     void otherModeDoesNothing();
+    void refusedCommitIsNoSuccess();
+    void transactionThatCannotBeginRunsNoDriver();
     void withoutMainWindow();
 
 private:
@@ -541,6 +544,44 @@ void TestSaveDrivers::recordQuestionAndRefusal()
     QCOMPARE(taxOffices(), sl({"101=Seoul"}));
 }
 
+// Insert, update, clearing and delete of one user record bound to every kind of control.
+void TestSaveDrivers::recordOverEveryControlKind()
+{
+    ControlFixture user(sl({"emp_code|1|T|E1", "emp_kname|0|L|  Kim", "OUT_DATE|0|M=####/##/##|20240105",
+                            "grade|0|B|A", "UP_PRIV|0|K|1"}));
+    auto* name = static_cast<QLineEdit*>(user.fields[1].control);
+    auto* outDate = static_cast<MaskEdBox*>(user.fields[2].control);
+    auto* upPriv = static_cast<QCheckBox*>(user.fields[4].control);
+    const QString table = QStringLiteral("Tcfuser");
+    const QString select = QStringLiteral("select emp_code || '|' || ifnull(emp_kname, '<null>') || '|' || "
+                                          "ifnull(OUT_DATE, '<null>') || '|' || "
+                                          "ifnull(grade, '<null>') || '|' || ifnull(UP_PRIV, '<null>') || "
+                                          "'|' || ifnull(ins_scode, '') || '|' || "
+                                          "ifnull(up_scode, '') from tcfuser");
+    platform::ScriptedResponder responder;
+
+    QVERIFY(
+        fnSave_InTrans(rec(), [&] { return fnData_Save(utf8("추가"), table, user.fields, rec(), 0, 0); }));
+    QCOMPARE(flatten(m_db->rows(select)), sl({"E1|Kim|2024/01/05|A|1|U01|"}));
+
+    gsUserID = QStringLiteral("U02");
+    name->setText(QStringLiteral("O'Brien"));
+    outDate->setText(QString());
+    upPriv->setCheckState(Qt::Unchecked);
+    QVERIFY(
+        fnSave_InTrans(rec(), [&] { return fnData_Save(utf8("조회"), table, user.fields, rec(), 0, 0); }));
+    QCOMPARE(flatten(m_db->rows(select)), sl({"E1|O'Brien|<null>|A|0|U01|U02"}));
+
+    QVERIFY(
+        fnSave_InTrans(rec(), [&] { return fnData_Save(utf8("삭제"), table, user.fields, rec(), 0, 1); }));
+    QCOMPARE(flatten(m_db->rows(select)), sl({"E1|<null>|<null>|<null>|<null>|U01|U02"}));
+
+    QVERIFY(
+        fnSave_InTrans(rec(), [&] { return fnData_Save(utf8("삭제"), table, user.fields, rec(), 0, 0); }));
+    QCOMPARE(flatten(m_db->rows(select)), QStringList());
+    QCOMPARE(responder.texts(), QStringList());
+}
+
 void TestSaveDrivers::otherModeDoesNothing()
 {
     ControlFixture record(sl({"semu_code|1|T|101", "semu_name|0|T|x"}));
@@ -551,6 +592,48 @@ void TestSaveDrivers::otherModeDoesNothing()
     QCOMPARE(responder.texts(), QStringList());
     QCOMPARE(panel1(), QStringLiteral("before"));
     QCOMPARE(taxOffices(), QStringList());
+}
+
+// A commit the database refuses must not stand as a save: the caller is told nothing was
+// committed, the error is shown and panel 1 no longer claims success.
+void TestSaveDrivers::refusedCommitIsNoSuccess()
+{
+    QVERIFY(rec().MExecute(QStringLiteral("PRAGMA foreign_keys = ON")));
+    QVERIFY(rec().MExecute(QStringLiteral("create table tparent (id integer primary key)")));
+    QVERIFY(rec().MExecute(QStringLiteral("create table tchild (id integer primary key, pid integer "
+                                          "references tparent (id) deferrable initially deferred)")));
+    platform::ScriptedResponder responder;
+    const bool committed = fnSave_InTrans(rec(), [&] {
+        const bool ran = rec().MExecute(QStringLiteral("insert into tchild values (1, 99)"));
+        m_main->StsBar()->SetPanelText(1, gsMsgSaveOk);
+        return !ran;
+    });
+    QCOMPARE(committed, false);
+    QCOMPARE(responder.boxes().size(), std::size_t(1));
+    QCOMPARE(responder.boxes()[0].style, 48);
+    QCOMPARE(responder.boxes()[0].title, gsMsgTitle);
+    QCOMPARE(panel1(), gsMsgSaveFail);
+    QCOMPARE(m_db->scalar(QStringLiteral("select count(*) from tchild")), QStringLiteral("0"));
+    // The connection is free for the next save.
+    QVERIFY(fnSave_InTrans(rec(), [] { return false; }));
+}
+
+// Without a transaction a failing row could not take back the rows before it.
+void TestSaveDrivers::transactionThatCannotBeginRunsNoDriver()
+{
+    QVERIFY(rec().BeginTrans());
+    platform::ScriptedResponder responder;
+    bool ran = false;
+    QCOMPARE(fnSave_InTrans(rec(),
+                            [&] {
+                                ran = true;
+                                return false;
+                            }),
+             false);
+    QCOMPARE(ran, false);
+    QCOMPARE(responder.boxes().size(), std::size_t(1));
+    QCOMPARE(responder.boxes()[0].title, gsMsgTitle);
+    QVERIFY(rec().RollbackTrans());
 }
 
 // Before the main window exists the drivers write no status text and still save.
