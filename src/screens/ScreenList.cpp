@@ -1,0 +1,13 @@
+#include "screens/ScreenList.h"
+
+#include "core/ScreenRegistry.h"
+#include "screens/reference/FCFI0101.h"
+#include "screens/reference/FCFI0104.h"
+#include "screens/reference/FCFI0105.h"
+
+void sbScreens_Register(ScreenRegistry& registry)
+{
+    registry.Add<FCFI0101>(QStringLiteral("FCFI0101"));
+    registry.Add<FCFI0104>(QStringLiteral("FCFI0104"));
+    registry.Add<FCFI0105>(QStringLiteral("FCFI0105"));
+}
