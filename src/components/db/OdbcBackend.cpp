@@ -90,7 +90,12 @@ QString freeTdsDriver()
     if (!sysIni.isEmpty())
         files << sysIni + QStringLiteral("/odbcinst.ini");
     files << QStringLiteral("/etc/odbcinst.ini");
-    for (const QString& name : files) {
+    return freeTdsDriver(files);
+}
+
+QString freeTdsDriver(const QStringList& odbcinstFiles)
+{
+    for (const QString& name : odbcinstFiles) {
         QFile f(name);
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
             continue;

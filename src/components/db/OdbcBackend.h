@@ -9,6 +9,7 @@
 #include "components/db/DbBackend.h"
 
 #include <QString>
+#include <QStringList>
 
 class OdbcBackend final : public DbBackend
 {
@@ -29,9 +30,10 @@ constexpr int kLoginTimeoutSeconds = 5;
 // or blanks at either end, so that no field can add attributes of its own.
 QString odbcValue(const QString& value);
 
-// The FreeTDS driver: its registered name "FreeTDS" when odbcinst.ini (in $ODBCSYSINI or /etc)
-// has that section, otherwise the driver library's path.
+// The FreeTDS driver: its registered name "FreeTDS" when one of the driver lists (by default
+// odbcinst.ini in $ODBCSYSINI and in /etc) has that section, otherwise the driver library's path.
 QString freeTdsDriver();
+QString freeTdsDriver(const QStringList& odbcinstFiles);
 
 // The DSN-less connection string for the server field ("host", "host,port" or
 // "host\instance"; a plain host gets port 1433, an instance is found by the server's browser),

@@ -60,6 +60,11 @@ long clsRecord::RecordCount() const
     return m_open ? m_count : 0;
 }
 
+int clsRecord::FieldCount() const
+{
+    return m_open ? m_rows.columns : 0;
+}
+
 QString clsRecord::GData(int field) const
 {
     if (!m_open || m_position >= m_count || field < 0 || field >= m_rows.columns)

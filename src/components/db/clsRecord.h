@@ -37,6 +37,8 @@ public:
     // Named Eof because EOF is a macro of the C library; CallByName answers to "EOF".
     bool Eof() const;
     long RecordCount() const;
+    // Number of fields in the select list of the open result (0 when nothing is open).
+    int FieldCount() const;
     // Field by 0-based position in the select list, as text; NULL and a position outside the
     // row give "".
     QString GData(int field) const;
