@@ -173,6 +173,9 @@ void sbDataSSFill2(clsRecord& record, QWidget* grid, const std::vector<SSFieldIn
     long n = 0;
     step([&] { n = record.RecordCount(); });
     if (n == 0) {
+        // The spreadsheet grid's clearing keeps its row count; the one empty row is set here.
+        if (auto* empty = qobject_cast<fpSpread*>(grid))
+            step([&] { empty->setMaxRows(1); });
         step([&] { sbScreenClear(grid, 1, 1); });
         step([&] { sbSSRowHeadClear(grid); });
         return;

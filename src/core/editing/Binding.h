@@ -23,8 +23,10 @@ class QListWidget;
 class QWidget;
 class clsRecord;
 
-// The error number sbData_ToControls passes over without a box: a masked edit box refusing a
-// text that does not fit its mask.
+// The error number sbData_ToControls passes over without a box: a control refusing a value
+// written from code ("invalid property value"). This program's masked edit box pours any text
+// into its mask and never raises it; a control that does is skipped quietly and the filling goes
+// on with the next control.
 constexpr int ERR_MASK_REFUSED = 40022;
 
 // Queues the keys ("{TAB}", "{right}") for the widget that has the focus once the running
