@@ -6,10 +6,11 @@
 //           a batch is sent exactly as written and every result it returns is consumed.
 #pragma once
 
-#include <QList>
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QSqlDatabase;
 
@@ -19,19 +20,49 @@ enum class DbBackendKind
     Odbc
 };
 
-// A result read completely: the values of row r, field f are at r * columns + f. A NULL value
-// is a null QString.
-struct DbRows
+// A result read completely. The values are kept as UTF-8 in one buffer, so reading a large
+// result costs one copy of its bytes; a value becomes a QString when it is asked for.
+// Value i is row i / columns, field i % columns; a NULL value reads as "".
+class DbRows
 {
+public:
     int columns = 0;
-    QList<QString> values;
 
-    qsizetype rowCount() const { return columns > 0 ? values.size() / columns : 0; }
+    qsizetype rowCount() const { return columns > 0 ? qsizetype(m_spans.size()) / columns : 0; }
     void clear()
     {
         columns = 0;
-        values.clear();
+        m_text.clear();
+        m_spans.clear();
     }
+    void appendNull() { m_spans.push_back(Span{0, -1}); }
+    void append(const char* utf8, int length)
+    {
+        m_spans.push_back(Span{m_text.size(), length});
+        m_text.append(utf8, length);
+    }
+    void append(const QString& value)
+    {
+        const QByteArray utf8 = value.toUtf8();
+        append(utf8.constData(), int(utf8.size()));
+    }
+    bool isNull(qsizetype index) const { return m_spans[size_t(index)].length < 0; }
+    QString value(qsizetype index) const
+    {
+        const Span& span = m_spans[size_t(index)];
+        if (span.length <= 0)
+            return QString(QLatin1String(""));
+        return QString::fromUtf8(m_text.constData() + span.start, span.length);
+    }
+
+private:
+    struct Span
+    {
+        qsizetype start;
+        int length; // -1 for NULL
+    };
+    QByteArray m_text;
+    std::vector<Span> m_spans;
 };
 
 class DbBackend

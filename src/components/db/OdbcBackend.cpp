@@ -46,7 +46,10 @@ bool OdbcBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QStr
             while (q.next())
                 for (int f = 0; f < columns; ++f) {
                     const QVariant v = q.value(f); // in column order: what SQLGetData requires
-                    rows->values.append(v.isNull() ? QString() : v.toString());
+                    if (v.isNull())
+                        rows->appendNull();
+                    else
+                        rows->append(v.toString());
                 }
             haveRows = true;
         } else {

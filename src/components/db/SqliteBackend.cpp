@@ -4,9 +4,31 @@
 
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The connection's own SQLite handle. Results are read through the C API on it: going through
+// QSqlQuery costs a variant and a UTF-16 copy per value, several times the work of reading the
+// rows themselves.
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+QString errorOf(sqlite3* handle)
+{
+    return QString::fromUtf8(sqlite3_errmsg(handle));
+}
+
+} // namespace
 
 QString SqliteBackend::driverName() const
 {
@@ -30,8 +52,13 @@ bool SqliteBackend::afterOpen(QSqlDatabase& db, QString* error)
 {
     // SQLite opens any file lazily; reading its catalogue tells a database from other files.
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("select count(*) from sqlite_master"))) {
+    if (!q.exec(QStringLiteral("select sqlite_version(), count(*) from sqlite_master")) || !q.next()) {
         *error = q.lastError().text();
+        return false;
+    }
+    // The handle is shared with Qt's driver, so both must be the one SQLite library.
+    if (!handleOf(db) || q.value(0).toString() != QString::fromLatin1(sqlite3_libversion())) {
+        *error = QStringLiteral("Qt의 SQLite 드라이버가 이 프로그램과 다른 SQLite 라이브러리를 씁니다.");
         return false;
     }
     return true;
@@ -39,29 +66,50 @@ bool SqliteBackend::afterOpen(QSqlDatabase& db, QString* error)
 
 bool SqliteBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error)
 {
-    const QStringList statements = TsqlAdapter::adaptBatch(batch);
+    sqlite3* handle = handleOf(db);
+    if (!handle) {
+        *error = QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+        return false;
+    }
     bool haveRows = false;
-    for (const QString& statement : statements) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(statement)) {
-            *error = q.lastError().text();
-            return false;
-        }
-        if (!rows || haveRows || !q.isSelect())
-            continue;
-        const int columns = q.record().count();
-        rows->columns = columns;
-        while (q.next())
-            for (int f = 0; f < columns; ++f) {
-                const QVariant v = q.value(f);
-                rows->values.append(v.isNull() ? QString() : v.toString());
+    for (const QString& statement : TsqlAdapter::adaptBatch(batch)) {
+        const QByteArray text = statement.toUtf8();
+        const char* next = text.constData();
+        const char* const end = next + text.size();
+        // The adapter gives one statement per piece; a tail is run too rather than dropped.
+        while (next < end) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(handle, next, static_cast<int>(end - next), &stmt, &next) != SQLITE_OK) {
+                *error = errorOf(handle);
+                sqlite3_finalize(stmt);
+                return false;
             }
-        if (q.lastError().isValid()) {
-            *error = q.lastError().text();
-            return false;
+            if (!stmt)
+                continue; // blanks or comments only
+            const int columns = sqlite3_column_count(stmt);
+            const bool keep = rows && !haveRows && columns > 0;
+            if (keep)
+                rows->columns = columns;
+            int rc;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                if (!keep)
+                    continue;
+                for (int f = 0; f < columns; ++f) {
+                    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, f));
+                    if (value)
+                        rows->append(value, sqlite3_column_bytes(stmt, f));
+                    else
+                        rows->appendNull();
+                }
+            }
+            if (rc != SQLITE_DONE) {
+                *error = errorOf(handle);
+                sqlite3_finalize(stmt);
+                return false;
+            }
+            sqlite3_finalize(stmt);
+            haveRows = haveRows || keep;
         }
-        haveRows = true;
     }
     if (rows && !haveRows) {
         *error = QStringLiteral("조회 결과를 돌려주는 문장이 아닙니다.");

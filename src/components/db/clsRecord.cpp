@@ -69,8 +69,7 @@ QString clsRecord::GData(int field) const
 {
     if (!m_open || m_position >= m_count || field < 0 || field >= m_rows.columns)
         return QString(QLatin1String(""));
-    const QString& value = m_rows.values.at(static_cast<qsizetype>(m_position) * m_rows.columns + field);
-    return value.isNull() ? QString(QLatin1String("")) : value;
+    return m_rows.value(static_cast<qsizetype>(m_position) * m_rows.columns + field);
 }
 
 bool clsRecord::MoveNext()

@@ -15,3 +15,8 @@ target_sources(basedata_lib PRIVATE
     components/db/clsSession.cpp
     components/db/clsSession.h
 )
+
+# The SQLite back end reads results through the C API on the handle of Qt's driver (Debian's
+# Qt links the system SQLite, the same library).
+find_package(SQLite3 REQUIRED)
+target_link_libraries(basedata_lib PRIVATE SQLite::SQLite3)

@@ -1,0 +1,156 @@
+// Reading a result through clsRecord against the SQLite C API doing the same reads in the same
+// run: 100,000 rows of three text columns, every field read (GData on one side, column_text on
+// the other). The reporter prints the ratio of the two; the target is at most 3.
+#include "components/db/clsRecord.h"
+#include "components/db/clsSession.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 100000;
+const char* const kQuery = "select code, name, remark from bench";
+
+QString g_path; // the benchmark database, made once by main()
+
+bool makeDatabase(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
+        return false;
+    sqlite3_exec(
+        db,
+        "create table bench (code varchar(8) collate nocase primary key, name varchar(20) collate nocase, "
+        "remark varchar(40) collate nocase)",
+        nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "insert into bench values (?, ?, ?)", -1, &insert, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+        const std::string code = "C" + std::to_string(1000000 + i);
+        const std::string name = "사용자 " + std::to_string(i); // Korean text, as the tables hold
+        const std::string remark = "생산본부 " + std::to_string(i % 97) + "팀 remark";
+        sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, remark.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    const bool ok = sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+void BM_RawSqlite(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(g_path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot open the database");
+        return;
+    }
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, kQuery, -1, &stmt, nullptr);
+        long long bytes = 0;
+        long rows = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int f = 0; f < 3; ++f) {
+                const unsigned char* text = sqlite3_column_text(stmt, f);
+                benchmark::DoNotOptimize(text);
+                bytes += sqlite3_column_bytes(stmt, f);
+            }
+            ++rows;
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(bytes);
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+    }
+    sqlite3_close(db);
+}
+
+void BM_ClsRecord(benchmark::State& state)
+{
+    clsSession session;
+    session.SetConnInfo1(QStringLiteral("sqlite"));
+    session.SetConnInfo2(g_path);
+    if (!session.Connect()) {
+        state.SkipWithError("cannot connect");
+        return;
+    }
+    const QString sql = QString::fromLatin1(kQuery);
+    clsRecord record;
+    record.SetConnection(session.GetConnection());
+    for (auto _ : state) {
+        if (!record.OpenResult(sql, 1, 3)) {
+            state.SkipWithError("query refused");
+            break;
+        }
+        long long chars = 0;
+        while (!record.Eof()) {
+            for (int f = 0; f < 3; ++f)
+                chars += record.GData(f).size();
+            record.MoveNext();
+        }
+        benchmark::DoNotOptimize(chars);
+        if (record.RecordCount() != kRows)
+            state.SkipWithError("wrong row count");
+        record.MClose();
+    }
+}
+
+BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClsRecord)->Unit(benchmark::kMillisecond);
+
+// Prints the runs as usual, then the ratio of the record component's time to the raw time.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto raw = m_times.find("BM_RawSqlite");
+        const auto record = m_times.find("BM_ClsRecord");
+        if (raw == m_times.end() || record == m_times.end() || raw->second <= 0)
+            return;
+        const double ratio = record->second / raw->second;
+        std::printf("clsRecord / raw SQLite C API: %.2f (target at most 3)\n", ratio);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    g_path = dir.filePath(QStringLiteral("bench.sqlite"));
+    if (!dir.isValid() || !makeDatabase(g_path)) {
+        std::fprintf(stderr, "cannot make the benchmark database\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
