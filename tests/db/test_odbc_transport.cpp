@@ -128,6 +128,10 @@ void TestOdbcTransport::refusedStatements_data()
     QTest::newRow("duplicate key") << false
                                    << u8("insert into tcf02 (semu_code, semu_name) values ('101', '중복')");
     QTest::newRow("syntax") << false << u8("delete tcf02 where");
+    // This driver takes one statement at a time and refuses the batch as a whole.
+    QTest::newRow("batch the driver refuses")
+        << false
+        << u8("insert into tcf02 (semu_code) values ('903'); insert into tcf02 (semu_code) values ('904')");
 }
 
 void TestOdbcTransport::refusedStatements()

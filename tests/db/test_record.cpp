@@ -2,6 +2,7 @@
 // statements, the shared transaction of all record components and its edge cases, the
 // late-bound names, and record components whose connection is missing or gone.
 #include "components/db/DbConnection.h"
+#include "components/db/TransactionGuard.h"
 #include "components/db/clsRecord.h"
 #include "components/db/clsSession.h"
 #include "core/Globals.h"
@@ -66,6 +67,7 @@ private slots:
     void commitThroughAnotherComponent();
     void transactionEdgeCases_data();
     void transactionEdgeCases();
+    void guardRollsBackOnError();
     void callByName();
     void unboundAndLostConnection();
 
@@ -314,6 +316,37 @@ void TestRecord::transactionEdgeCases()
         codes << row.first();
     QCOMPARE(codes.join(u' '), committed);
     QVERIFY(!gclsSession->GetConnection()->inTransaction());
+}
+
+void TestRecord::guardRollsBackOnError()
+{
+    clsRecord record = boundRecord();
+    try {
+        TransactionGuard guard(record);
+        QVERIFY(guard.Begun());
+        QVERIFY(record.MExecute(u8("insert into tcfupmu (upmugu_code) values ('40')")));
+        throw RuntimeError(u8("저장 중 오류"));
+    } catch (const RuntimeError&) {
+    }
+    QVERIFY(!gclsSession->GetConnection()->inTransaction());
+    QVERIFY(record.OpenResult(u8("select count(*) from tcfupmu where upmugu_code = '40'"), 1, 3));
+    QCOMPARE(record.GData(0), u8("0"));
+
+    {
+        TransactionGuard guard(record);
+        QVERIFY(record.MExecute(u8("insert into tcfupmu (upmugu_code) values ('41')")));
+        QVERIFY(guard.Commit());
+    }
+    QCOMPARE(m_db->scalar(u8("select count(*) from tcfupmu where upmugu_code = '41'")), u8("1"));
+
+    // A guard whose begin was refused leaves the transaction it found alone.
+    QVERIFY(record.BeginTrans());
+    {
+        TransactionGuard inner(record);
+        QVERIFY(!inner.Begun());
+    }
+    QVERIFY(gclsSession->GetConnection()->inTransaction());
+    QVERIFY(record.RollbackTrans());
 }
 
 void TestRecord::callByName()

@@ -9,6 +9,7 @@ target_sources(basedata_lib PRIVATE
     components/db/SqliteBackend.cpp
     components/db/SqliteBackend.h
     components/db/TsqlAdapter.cpp
+    components/db/TransactionGuard.h
     components/db/TsqlAdapter.h
     components/db/clsRecord.cpp
     components/db/clsRecord.h
