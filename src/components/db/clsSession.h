@@ -9,6 +9,14 @@
 //      absolute; for SQL Server the database name
 //   3  SQL Server login
 //   4  its password (never logged, shown or put into an error text)
+//
+// SQLite: the file must exist (Connect never creates an empty database); a relative path is
+// taken from SetBaseFolder's folder, or the current folder when none was given.
+// SQL Server: QODBC with the FreeTDS driver ("FreeTDS" when registered in odbcinst.ini, else the
+// driver library), a DSN-less connection string with TDS_Version=auto and ClientCharset=UTF-8,
+// port 1433 unless "host,port" gives one, and a login timeout of a few seconds.
+// Connect may be called again: the connection object stays the same, so record components
+// bound before keep working on the new connection.
 #pragma once
 
 #include <QString>
