@@ -3,6 +3,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/Startup.h"
 #include "platform/SingleInstance.h"
+#include "screens/ScreenList.h"
 
 #include <QApplication>
 #include <QFont>
@@ -20,9 +21,6 @@ void sbFont_Substitutions()
     QFont::insertSubstitution(QStringLiteral("굴림체"), coding);
     QFont::insertSubstitution(QStringLiteral("돋움체"), coding);
 }
-
-// The screens of the menus; an item whose screen is not listed here does nothing.
-void sbScreens_Register(ScreenRegistry& /*screens*/) {}
 
 } // namespace
 

@@ -318,10 +318,20 @@ QString FYFMAIN::fnClock_Text(const QDateTime& now, const QLocale& locale)
             ++end;
         return format.mid(start, end - start);
     };
-    const QString dateSep = separatorOf(locale.dateFormat(QLocale::ShortFormat), QLatin1Char('/'));
-    const QString timeSep = separatorOf(
-        locale.timeFormat(QLocale::ShortFormat).remove(QRegularExpression(QStringLiteral("^[^Hhms]*"))),
-        QLatin1Char(':'));
+    // The C locale (and a short format with a blank between its fields) keeps the format's own
+    // "/" and ":".
+    QString dateSep = QStringLiteral("/");
+    QString timeSep = QStringLiteral(":");
+    if (locale.language() != QLocale::C) {
+        const QString dateFound = separatorOf(locale.dateFormat(QLocale::ShortFormat), QLatin1Char('/'));
+        const QString timeFound = separatorOf(
+            locale.timeFormat(QLocale::ShortFormat).remove(QRegularExpression(QStringLiteral("^[^Hhms]*"))),
+            QLatin1Char(':'));
+        if (!dateFound.trimmed().isEmpty())
+            dateSep = dateFound;
+        if (!timeFound.trimmed().isEmpty())
+            timeSep = timeFound;
+    }
     const QDate date = now.date();
     const QTime time = now.time();
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;

@@ -28,6 +28,7 @@ constexpr int kFirstPrintable = 0x20; // space
 constexpr int kLastPrintable = 0x7E;  // tilde
 constexpr int kPrintableCount = kLastPrintable - kFirstPrintable + 1;
 constexpr qsizetype kItemLimit = 255;
+constexpr qsizetype kFieldWidth = 30;
 
 QString trimBlanks(const QString& text)
 {
@@ -171,6 +172,44 @@ QString fnConf_Field(const QString& text, int index)
     default:
         return {};
     }
+}
+
+QString fnConf_FieldProblem(const QString& field)
+{
+    if (field.size() > kFieldWidth)
+        return QStringLiteral("longer than %1 characters").arg(kFieldWidth);
+    for (QChar c : field) {
+        if (!isPrintable(c))
+            return QStringLiteral("holds a character outside printable ASCII");
+    }
+    if (field.startsWith(QLatin1Char(' ')) || field.endsWith(QLatin1Char(' ')))
+        return QStringLiteral("begins or ends with a blank, which the program trims");
+    return {};
+}
+
+std::optional<QString> fnConf_Compose(const QStringList& fields)
+{
+    if (fields.size() != 4)
+        return std::nullopt;
+    QString plain(QLatin1Char('Y'));
+    for (const QString& field : fields) {
+        if (!fnConf_FieldProblem(field).isEmpty())
+            return std::nullopt;
+        plain += field.leftJustified(kFieldWidth, QLatin1Char(' '));
+    }
+    // The scrambled text may hold commas, blanks and quotes anywhere, which the item reader
+    // would take as separators, trim or unquote. A tab at both ends and on both sides of every
+    // comma keeps each item from beginning or ending with a blank or a quote and from being
+    // empty; the descrambler drops the tabs without drawing for them.
+    QString scrambled = fnConf_Encode(plain);
+    scrambled.replace(QLatin1Char(','), QStringLiteral("\t,\t"));
+    const QString content = QLatin1Char('\t') + scrambled + QStringLiteral("\t\n");
+    const QString decoded = fnConf_Decode(fnConf_JoinItems(content));
+    for (int i = 0; i < 4; ++i) {
+        if (fnConf_Field(decoded, i + 1) != fields.at(i))
+            return std::nullopt;
+    }
+    return content;
 }
 
 QString fnConf_Decode(const QString& text)

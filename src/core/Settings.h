@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <cstdint>
+#include <optional>
 
 // The registry key every value is read from, under HKEY_LOCAL_MACHINE.
 inline constexpr char kRegKey[] = "SOFTWARE\\YBCONF_VIET";
@@ -55,6 +58,16 @@ QString fnConf_Decode(const QString& text);
 
 // The scrambler of the tool: the inverse of fnConf_Decode for printable ASCII text.
 QString fnConf_Encode(const QString& text);
+
+// Why a connection field cannot be written so that fnConf_Get gives it back unchanged (longer than
+// 30 characters, a character outside printable ASCII, a leading or trailing blank); "" when it
+// can.
+QString fnConf_FieldProblem(const QString& field);
+
+// The content of a settings file holding the four connection fields, for the settings tool: the
+// scrambled text on one line, with tabs (dropped by the descrambler) where the item reader would
+// otherwise change it. nullopt when a field has a problem.
+std::optional<QString> fnConf_Compose(const QStringList& fields);
 
 // The seed of the sequence, folded from the codes of the text's characters.
 std::int32_t fnConf_Seed(const QString& text);

@@ -51,6 +51,9 @@ void sbMainBack_Load()
 
 } // namespace
 
+MainContext::MainContext() = default;
+MainContext::~MainContext() = default;
+
 QString fnMainBack_Path()
 {
     return fnReg_Get(3) + QStringLiteral("/MainBack.jpg");

@@ -21,6 +21,11 @@ class SingleInstance;
 // What Main stands on. The application passes the real services; the tests their own.
 struct MainContext
 {
+    MainContext();
+    ~MainContext();
+    MainContext(const MainContext&) = delete;
+    MainContext& operator=(const MainContext&) = delete;
+
     // The command line after the program's name; it must not be blank and is used for nothing
     // else.
     QString commandLine;

@@ -1,0 +1,308 @@
+// Start-up through Main: the refusals, the connection start and its failure, the registry
+// values and the language of the message table, the shown main window and its background.
+#include "CoreFixture.h"
+
+#include "components/controls/StatusBar.h"
+#include "components/controls/xToolbar.h"
+#include "components/db/clsRecord.h"
+#include "components/db/clsSession.h"
+#include "core/FYFMAIN.h"
+#include "core/Globals.h"
+#include "core/Startup.h"
+#include "platform/ModalService.h"
+#include "platform/SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using coretest::Installation;
+
+namespace {
+
+const QString kInitFailed =
+    QStringLiteral("프로그램 초기화에 실패하여 강제종료됩니다.\n프로그램 종료후 다시 시도해 주십시요.");
+
+// A complete installation of the embedded database: the registry and the settings file.
+void install(Installation& installation, const QStringList& extraRegistry = {})
+{
+    installation.writeRegistry(QStringList{QStringLiteral("REG_USERID=ADMIN"),
+                                           QStringLiteral("REG_USERNAME=관리자"),
+                                           QStringLiteral("REG_WORK_GUBN=0")} +
+                               extraRegistry);
+    installation.writeSettings({QStringLiteral("sqlite"), QStringLiteral("start.db"), QString(), QString()});
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void blankCommandLine_data();
+    void blankCommandLine();
+    void secondCopy();
+    void missingSettingsFile();
+    void startsAndShowsMainWindow();
+    void connectFalseIsNoFailure();
+    void unreadableRegistry();
+    void messageLanguage_data();
+    void messageLanguage();
+    void backgroundPicture();
+    void damagedPictureGoesOn();
+};
+
+void TestStartup::blankCommandLine_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("    ");
+    QTest::newRow("tab and blank") << QStringLiteral("\t ");
+}
+
+void TestStartup::blankCommandLine()
+{
+    QFETCH(QString, commandLine);
+    Installation installation;
+    install(installation);
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = commandLine;
+    context.runLoop = false;
+    QVERIFY(Main(context) != kExitOk);
+    QCOMPARE(boxes.boxes().size(), std::size_t(1));
+    QCOMPARE(boxes.boxes()[0].style, int(platform::vbCritical));
+    QCOMPARE(boxes.boxes()[0].title, QStringLiteral("에러"));
+    QCOMPARE(boxes.boxes()[0].text,
+             QStringLiteral("정상적으로 프로그램이 실행되지 않았습니다.\n다시 실행해 주십시요."));
+    QVERIFY(!context.mainWindow);
+    QVERIFY(!gfrmMain);
+    QVERIFY(!gclsSession);
+}
+
+void TestStartup::secondCopy()
+{
+    Installation installation;
+    install(installation);
+    QTemporaryDir locks;
+    platform::SingleInstance running(locks.filePath(QStringLiteral("basedata.lock")));
+    QVERIFY(running.TryAcquire());
+    platform::SingleInstance second(locks.filePath(QStringLiteral("basedata.lock")));
+
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = QStringLiteral("demo");
+    context.singleInstance = &second;
+    context.runLoop = false;
+    QVERIFY(Main(context) != kExitOk);
+    QCOMPARE(boxes.boxes().size(), std::size_t(1));
+    QCOMPARE(boxes.boxes()[0].style, int(platform::vbInformation));
+    QCOMPARE(boxes.boxes()[0].title, QStringLiteral("경고"));
+    QCOMPARE(boxes.boxes()[0].text, QStringLiteral("프로그램이 이미 실행중입니다."));
+    QVERIFY(!gfrmMain);
+
+    // Once the first copy has ended, the next one starts.
+    running.Release();
+    boxes.clear();
+    QCOMPARE(Main(context), kExitOk);
+    QVERIFY(boxes.boxes().empty());
+}
+
+void TestStartup::missingSettingsFile()
+{
+    Installation installation;
+    installation.writeRegistry({QStringLiteral("REG_USERID=ADMIN")});
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = QStringLiteral("x");
+    context.runLoop = false;
+    QVERIFY(Main(context) != kExitOk);
+    QCOMPARE(boxes.boxes().size(), std::size_t(1));
+    QCOMPARE(boxes.boxes()[0].style, int(platform::vbExclamation));
+    QCOMPARE(boxes.boxes()[0].title, QStringLiteral("에러"));
+    QCOMPARE(boxes.boxes()[0].text, kInitFailed);
+    // The program ended: no window is left, and the user id was never read.
+    QVERIFY(!context.mainWindow);
+    QVERIFY(!gfrmMain);
+    QCOMPARE(gsUserID, QString());
+}
+
+void TestStartup::startsAndShowsMainWindow()
+{
+    Installation installation;
+    install(installation, {QStringLiteral("REG_ADMINID=boss")});
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(QDir(installation.sysDir()).filePath(QStringLiteral("start.db")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("create table probe (x text)")));
+        QVERIFY(query.exec(QStringLiteral("insert into probe values ('42')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = QStringLiteral("demo");
+    context.runLoop = false;
+    QCOMPARE(Main(context), kExitOk);
+    QVERIFY(boxes.boxes().empty());
+
+    FYFMAIN* main = context.mainWindow.get();
+    QVERIFY(main);
+    QCOMPARE(gfrmMain, main);
+    QVERIFY(main->isVisible());
+    QVERIFY(main->windowState() & Qt::WindowMaximized);
+    QCOMPARE(main->windowTitle(), QStringLiteral("기준정보 시스템"));
+
+    QCOMPARE(gsUserID, QStringLiteral("ADMIN"));
+    QCOMPARE(gsUserName, QStringLiteral("관리자"));
+    QCOMPARE(gsWorkGubn, QStringLiteral("0"));
+    QCOMPARE(gsAdminID, QStringLiteral("boss"));
+    // The relative database path was taken from the settings file's folder.
+    clsRecord probe(gclsSession->GetConnection());
+    QVERIFY(probe.OpenResult(QStringLiteral("select x from probe")));
+    QCOMPARE(probe.GData(0), QStringLiteral("42"));
+
+    // The key table is filled and all commands' keys are on.
+    QCOMPARE(gsBtnKey[0], QStringLiteral("113"));
+    QCOMPARE(gsBtnKey[10], QStringLiteral("88"));
+    for (bool enabled : gbBtnEnabled)
+        QVERIFY(enabled);
+
+    // The main window's activation: its own title and name, only exit enabled.
+    QCOMPARE(main->SpnTitle()->text(), QStringLiteral("기준정보 시스템"));
+    QCOMPARE(main->SpnTitle()->font().pointSize(), 16);
+    QCOMPARE(main->StsBar()->PanelText(1), QStringLiteral("기준정보 시스템 화면 입니다."));
+    QCOMPARE(main->StsBar()->PanelText(2), QStringLiteral("베트남 가람직물"));
+    QCOMPARE(main->StsBar()->PanelText(3), QStringLiteral("관리자"));
+    QCOMPARE(main->StsBar()->PanelText(4), QStringLiteral("FYFMAIN"));
+    QVERIFY(!main->StsBar()->PanelText(5).isEmpty());
+    for (int i = 0; i <= 9; ++i)
+        QVERIFY(!main->MyToolBar1()->BtnEnabled(i));
+    QVERIFY(main->MyToolBar1()->BtnEnabled(10));
+    QVERIFY(main->Picture().isNull());
+    context.mainWindow.reset();
+}
+
+void TestStartup::connectFalseIsNoFailure()
+{
+    Installation installation;
+    installation.writeRegistry({QStringLiteral("REG_USERID=kim")});
+    installation.writeSettings(
+        {QStringLiteral("sqlite"), QStringLiteral("no/such/folder/x.db"), QString(), QString()});
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = QStringLiteral("demo");
+    context.runLoop = false;
+    QCOMPARE(Main(context), kExitOk);
+    QVERIFY(boxes.boxes().empty());
+    QVERIFY(context.mainWindow);
+    QVERIFY(gclsSession);
+    QCOMPARE(gsUserID, QStringLiteral("kim"));
+    context.mainWindow.reset();
+}
+
+void TestStartup::unreadableRegistry()
+{
+    Installation installation;
+    installation.writeSettings({QStringLiteral("sqlite"), QStringLiteral("start.db"), QString(), QString()});
+    QVERIFY(QDir().mkpath(installation.registryFile()));
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = QStringLiteral("demo");
+    context.runLoop = false;
+    QCOMPARE(Main(context), kExitOk);
+    QVERIFY(boxes.boxes().empty());
+    QCOMPARE(gsUserID, QString());
+    QCOMPARE(gsUserName, QString());
+    QCOMPARE(gsWorkGubn, QString());
+    QCOMPARE(gsAdminID, QStringLiteral("ADMIN"));
+    QCOMPARE(gsMsgTitle, QStringLiteral("자료 관리"));
+    context.mainWindow.reset();
+}
+
+void TestStartup::messageLanguage_data()
+{
+    QTest::addColumn<QStringList>("registry");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("saveOk");
+    const QString korean = QStringLiteral("자료 관리");
+    const QString vietnamese = QStringLiteral("Quan ly du lieu");
+    QTest::newRow("missing") << QStringList{} << korean << QStringLiteral("자료가 저장되었습니다.");
+    QTest::newRow("empty") << QStringList{QStringLiteral("REG_WORK_GUBN=")} << korean
+                           << QStringLiteral("자료가 저장되었습니다.");
+    QTest::newRow("01") << QStringList{QStringLiteral("REG_WORK_GUBN=01")} << korean
+                        << QStringLiteral("자료가 저장되었습니다.");
+    QTest::newRow("blank and 1") << QStringList{QStringLiteral("REG_WORK_GUBN=\" 1\"")} << korean
+                                 << QStringLiteral("자료가 저장되었습니다.");
+    QTest::newRow("1") << QStringList{QStringLiteral("REG_WORK_GUBN=1")} << vietnamese
+                       << QStringLiteral("Du lieu da duoc luu.");
+}
+
+void TestStartup::messageLanguage()
+{
+    QFETCH(QStringList, registry);
+    QFETCH(QString, title);
+    QFETCH(QString, saveOk);
+    Installation installation;
+    installation.writeRegistry(registry);
+    installation.writeSettings({QStringLiteral("sqlite"), QStringLiteral("start.db"), QString(), QString()});
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = QStringLiteral("demo");
+    context.runLoop = false;
+    QCOMPARE(Main(context), kExitOk);
+    QCOMPARE(gsMsgTitle, title);
+    QCOMPARE(gsMsgSaveOk, saveOk);
+    context.mainWindow.reset();
+}
+
+void TestStartup::backgroundPicture()
+{
+    Installation installation;
+    QTemporaryDir appFolder;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(10, 120, 200));
+    QVERIFY(picture.save(appFolder.filePath(QStringLiteral("MainBack.jpg")), "JPG"));
+    install(installation, {QStringLiteral("REG_APPLOC=") + appFolder.path()});
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = QStringLiteral("demo");
+    context.runLoop = false;
+    QCOMPARE(Main(context), kExitOk);
+    QVERIFY(boxes.boxes().empty());
+    QCOMPARE(context.mainWindow->Picture().size(), QSize(64, 48));
+    context.mainWindow.reset();
+}
+
+void TestStartup::damagedPictureGoesOn()
+{
+    Installation installation;
+    QTemporaryDir appFolder;
+    QFile damaged(appFolder.filePath(QStringLiteral("MainBack.jpg")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("this is no picture");
+    damaged.close();
+    install(installation, {QStringLiteral("REG_APPLOC=") + appFolder.path()});
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = QStringLiteral("demo");
+    context.runLoop = false;
+    QCOMPARE(Main(context), kExitOk);
+    QCOMPARE(boxes.boxes().size(), std::size_t(1));
+    QCOMPARE(boxes.boxes()[0].style, int(platform::vbExclamation));
+    QCOMPARE(boxes.boxes()[0].title, QStringLiteral("자료 관리"));
+    QVERIFY(context.mainWindow && context.mainWindow->isVisible());
+    QVERIFY(context.mainWindow->Picture().isNull());
+    context.mainWindow.reset();
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
