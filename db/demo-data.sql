@@ -40,11 +40,11 @@ INSERT INTO tcfprg (prg_gubun, prg_code, Prg_name, create_date, edit_date, unloa
     ('30', 'FPDI0101', '생산실적등록', '2020/01/06', NULL, '2024/12/31', '신규 시스템으로 이관', 'ADMIN', '2020-01-06 10:00:00');
 
 -- Postal codes: postcode/juso1/juso2 for the postal-code screen, zipcode and its address parts
--- for the look-ups. 135-080 has two rows, so its look-up offers a choice.
+-- for the look-ups. 135-080 covers two towns, so its look-up offers a choice.
 INSERT INTO tcfzip (postcode, juso1, juso2, zipcode, sido, gugun, dong, bunji, ins_scode, ins_date) VALUES
     ('100.011', '서울특별시 중구 충무로1가', '충무로1가', '100-011', '서울특별시', '중구', '충무로1가', NULL, 'ADMIN', '2019-03-05 14:00:00'),
-    ('135.080', '서울특별시 강남구 역삼동', '역삼동', '135-080', '서울특별시', '강남구', '역삼동', '1~735', 'ADMIN', '2019-03-05 14:00:00'),
-    ('135.081', '서울특별시 강남구 역삼동', '역삼동 736번지 이후', '135-080', '서울특별시', '강남구', '역삼동', '736~850', 'ADMIN', '2019-03-05 14:00:00'),
+    ('135.080', '서울특별시 강남구 역삼1동', '역삼1동', '135-080', '서울특별시', '강남구', '역삼1동', NULL, 'ADMIN', '2019-03-05 14:00:00'),
+    ('135.081', '서울특별시 강남구 역삼2동', '역삼2동', '135-080', '서울특별시', '강남구', '역삼2동', '701~850', 'ADMIN', '2019-03-05 14:00:00'),
     ('150.010', '서울특별시 영등포구 여의도동', '여의도동', '150-010', '서울특별시', '영등포구', '여의도동', NULL, 'ADMIN', '2019-03-05 14:00:00'),
     ('431.080', '경기도 안양시 동안구 호계동', '호계동', '431-080', '경기도', '안양시 동안구', '호계동', NULL, 'ADMIN', '2019-03-05 14:00:00'),
     ('445.380', '경기도 화성시 동탄면', '동탄면', '445-380', '경기도', '화성시', '동탄면', '산1~50', 'ADMIN', '2019-03-05 14:00:00'),
@@ -69,7 +69,7 @@ INSERT INTO tcf02 (semu_code, semu_name, ins_scode, ins_date) VALUES
 -- The company record.
 INSERT INTO tcf03 (Saup_No, Saup_Name, Daepyo, Bupin_No, PostCode, Juso1, Juso2, Uptae, Upjong, Tel_No, Fax_No,
                    Semu_Code, down_loc, web_loc, img_loc, ins_scode, ins_date) VALUES
-    ('214-81-12345', '(주)영보정밀', '김영보', '110111-1234567', '135-080', '서울특별시 강남구 역삼동',
+    ('214-81-12345', '(주)영보정밀', '김영보', '110111-1234567', '135-080', '서울특별시 강남구 역삼1동',
      '823-1 영보빌딩 5층', '제조업', '정밀기계부품', '02-555-1234', '02-555-1235', '220',
      'D:\Download', 'http://www.example.co.kr', 'D:\Photo', 'ADMIN', '2019-03-06 10:00:00');
 
