@@ -298,12 +298,17 @@ private slots:
         grid.SetText(1, 1, QStringLiteral("old1"));
         grid.SetText(1, 2, QStringLiteral("old2"));
         grid.SetText(0, 1, QStringLiteral("U"));
+        grid.setColWidth(2, 15);
+        grid.sbSSCellHidden(1);
         QSignalSpy changes(&grid, &SpreadBase::Change);
         clsRecord record;
         QVERIFY(
             openRows(record, QStringLiteral("select semu_code, semu_name from tcf02 order by semu_code")));
         grid.sbDataSSFill2(record, rowLimit, startRow);
         QCOMPARE(grid.MaxRows(), maxRows);
+        // The columns keep their set-up through a fill.
+        QCOMPARE(grid.columnWidth(1), 105);
+        QVERIFY(grid.isColumnHidden(0));
         for (int r = 0; r < codes.size(); ++r)
             QCOMPARE(grid.GetText(1, r + 1), codes.at(r));
         const long first = startRow > 0 ? startRow : 1;

@@ -162,7 +162,7 @@ long SpreadBase::DataColCnt() const
     for (long c = m_model->maxCols(); c >= 1; --c) {
         const SpreadColumn& column = m_model->column(c);
         for (long r = 1; r <= m_model->maxRows(); ++r)
-            if (!column.cells[std::size_t(r)].text.isEmpty())
+            if (column.hasText(std::size_t(r)))
                 return c;
     }
     return 0;
@@ -197,9 +197,8 @@ void SpreadBase::setText(const QString& text)
     for (long c = b.c1; c <= b.c2; ++c) {
         SpreadColumn& column = m_model->column(c);
         for (long r = std::max(1L, b.r1); r <= b.r2; ++r) {
-            SpreadCell& cell = column.cells[std::size_t(r)];
-            cell.text = text;
-            cell.combo = -2;
+            column.setText(std::size_t(r), text);
+            column.cells[std::size_t(r)].combo = -2;
         }
         if (b.r1 <= 0)
             for (long r = b.r1; r <= 0; ++r)
@@ -692,10 +691,10 @@ void SpreadBase::setComboCurSel_(int index)
         const SpreadColumnFormat* f = m_model->format(c);
         const QString text =
             (index >= 0 && index < f->comboItems.size()) ? f->comboItems.at(index) : QString();
+        SpreadColumn& column = m_model->column(c);
         for (long r = std::max(1L, b.r1); r <= b.r2; ++r) {
-            SpreadCell& cell = m_model->column(c).cells[std::size_t(r)];
-            cell.text = text;
-            cell.combo = text.isEmpty() ? -2 : index;
+            column.setText(std::size_t(r), text);
+            column.cells[std::size_t(r)].combo = text.isEmpty() ? -2 : index;
         }
     }
     m_model->cellsChanged(b.c1, b.r1, b.c2, b.r2);
@@ -743,7 +742,9 @@ void SpreadBase::onUserCommit(long col, long row, const QString& text, int combo
     if (f->type == SS_CELL_TYPE_FLOAT)
         stored = SpreadModel::plainNumber(text, *f);
     const int oldCombo = m_model->comboIndex(col, row);
-    if (cell->text == stored && (!isCombo || comboIndex < -1 || oldCombo == comboIndex)) {
+    SpreadColumn& column = m_model->column(col);
+    if (column.textAt(std::size_t(row)) == stored &&
+        (!isCombo || comboIndex < -1 || oldCombo == comboIndex)) {
         if (isCombo) {
             m_col = col;
             m_row = row;
@@ -751,7 +752,7 @@ void SpreadBase::onUserCommit(long col, long row, const QString& text, int combo
         }
         return;
     }
-    cell->text = stored;
+    column.setText(std::size_t(row), stored);
     cell->combo = (isCombo && comboIndex >= 0) ? comboIndex : -2;
     m_model->cellsChanged(col, row, col, row);
     m_col = col;

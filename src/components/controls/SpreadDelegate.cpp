@@ -170,8 +170,7 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
     const SpreadColumnFormat* f = model->format(col);
     if (!f)
         return;
-    const SpreadCell* c = model->cell(col, row);
-    const QString text = c ? c->text : QString();
+    const QString text = model->cell(col, row) ? model->column(col).text(std::size_t(row)) : QString();
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         const int i = model->comboIndex(col, row);
         combo->setCurrentIndex(i);
@@ -219,9 +218,9 @@ void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, co
         if (combo->isEditable() && comboIndex >= 0 && combo->itemText(comboIndex) != text)
             comboIndex = -1;
     } else if (auto* date = qobject_cast<QDateEdit*>(editor)) {
-        const SpreadCell* c = sm->cell(col, row);
-        text = date->property("spreadTouched").toBool() ? date->date().toString(dateFormatOf(*f))
-                                                        : (c ? c->text : QString());
+        text = date->property("spreadTouched").toBool()
+                   ? date->date().toString(dateFormatOf(*f))
+                   : (sm->cell(col, row) ? sm->column(col).text(std::size_t(row)) : QString());
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         if (f->type == SS_CELL_TYPE_PIC) {
             const QString shown = line->displayText();

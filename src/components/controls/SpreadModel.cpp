@@ -8,6 +8,55 @@
 #include <algorithm>
 #include <cmath>
 
+void SpreadColumn::setText(std::size_t row, QStringView text)
+{
+    SpreadCell& c = cells[row];
+    const char16_t* begin = pool.data();
+    const char16_t* end = begin + pool.size();
+    const auto* src = reinterpret_cast<const char16_t*>(text.utf16());
+    if (!text.isEmpty() && src >= begin && src < end) {
+        const QString copy = text.toString(); // the pool may move while it grows
+        setText(row, copy);
+        return;
+    }
+    const std::size_t n = std::size_t(text.size());
+    if (n <= c.len) {
+        std::copy(src, src + n, pool.begin() + std::ptrdiff_t(c.pos));
+        garbage += c.len - n;
+        c.len = std::uint32_t(n);
+        return;
+    }
+    garbage += c.len;
+    c.pos = std::uint32_t(pool.size());
+    c.len = std::uint32_t(n);
+    pool.insert(pool.end(), src, src + n);
+    if (garbage > 65536 && garbage * 2 > pool.size())
+        compact();
+}
+
+void SpreadColumn::resizeRows(std::size_t cellCount)
+{
+    for (std::size_t r = cellCount; r < cells.size(); ++r)
+        garbage += cells[r].len;
+    cells.resize(cellCount);
+    if (garbage > 65536 && garbage * 2 > pool.size())
+        compact();
+}
+
+void SpreadColumn::compact()
+{
+    std::vector<char16_t> fresh;
+    fresh.reserve(pool.size() - std::min(garbage, pool.size()));
+    for (SpreadCell& c : cells) {
+        const std::uint32_t pos = std::uint32_t(fresh.size());
+        fresh.insert(fresh.end(), pool.begin() + std::ptrdiff_t(c.pos),
+                     pool.begin() + std::ptrdiff_t(c.pos + c.len));
+        c.pos = pos;
+    }
+    pool.swap(fresh);
+    garbage = 0;
+}
+
 SpreadModel::SpreadModel(QObject* parent) : QAbstractTableModel(parent)
 {
     m_columns.resize(1);
@@ -81,9 +130,8 @@ QVariant SpreadModel::headerData(int section, Qt::Orientation orientation, int r
     if (row > m_rows)
         return {};
     if (role == Qt::DisplayRole) {
-        const QString& text = m_columns[0].cells[std::size_t(row)].text;
-        if (!text.isEmpty())
-            return text;
+        if (m_columns[0].hasText(std::size_t(row)))
+            return m_columns[0].text(std::size_t(row));
         return QString::number(row);
     }
     if (role == Qt::TextAlignmentRole)
@@ -112,14 +160,14 @@ void SpreadModel::setMaxRows(long rows)
     if (rows > m_rows) {
         beginInsertRows(QModelIndex(), int(m_rows), int(rows - 1));
         for (auto& column : m_columns)
-            column.cells.resize(std::size_t(rows + 1));
+            column.resizeRows(std::size_t(rows + 1));
         m_rowInfo.resize(std::size_t(rows + 1));
         m_rows = rows;
         endInsertRows();
     } else {
         beginRemoveRows(QModelIndex(), int(rows), int(m_rows - 1));
         for (auto& column : m_columns)
-            column.cells.resize(std::size_t(rows + 1));
+            column.resizeRows(std::size_t(rows + 1));
         m_rowInfo.resize(std::size_t(rows + 1));
         m_rows = rows;
         endRemoveRows();
@@ -129,8 +177,12 @@ void SpreadModel::setMaxRows(long rows)
 void SpreadModel::setRowsDuringFill(long rows)
 {
     rows = std::max(0L, rows);
-    for (auto& column : m_columns)
-        column.cells.resize(std::size_t(rows + 1));
+    for (auto& column : m_columns) {
+        column.resizeRows(std::size_t(rows + 1));
+        // A fill starts on a clean pool: the rows it replaces leave nothing behind.
+        if (column.garbage > 0 && column.garbage * 4 > column.pool.size())
+            column.compact();
+    }
     m_rowInfo.resize(std::size_t(rows + 1));
     m_rows = rows;
 }
@@ -145,7 +197,7 @@ void SpreadModel::setMaxCols(long cols)
         beginInsertColumns(QModelIndex(), int(now), int(cols - 1));
         m_columns.resize(std::size_t(cols + 1));
         for (long c = now + 1; c <= cols; ++c) {
-            m_columns[std::size_t(c)].cells.resize(std::size_t(m_rows + 1));
+            m_columns[std::size_t(c)].resizeRows(std::size_t(m_rows + 1));
             m_columns[std::size_t(c)].extraHeads.resize(std::size_t(m_headerRows - 1));
         }
         endInsertColumns();
@@ -200,7 +252,7 @@ QString SpreadModel::headText(long col, long row) const
         return {};
     const SpreadColumn& column = m_columns[std::size_t(col)];
     if (row == 0 || row == SpreadHeader + m_headerRows - 1)
-        return column.cells[0].text;
+        return column.text(0);
     const long k = row - SpreadHeader;
     if (k >= 0 && k < long(column.extraHeads.size()))
         return column.extraHeads[std::size_t(k)];
@@ -213,7 +265,7 @@ void SpreadModel::setHeadText(long col, long row, const QString& text)
         return;
     SpreadColumn& column = m_columns[std::size_t(col)];
     if (row == 0 || row == SpreadHeader + m_headerRows - 1) {
-        column.cells[0].text = text;
+        column.setText(0, text);
     } else {
         const long k = row - SpreadHeader;
         if (k < 0 || k >= long(column.extraHeads.size()))
@@ -234,16 +286,17 @@ QString SpreadModel::cellText(long col, long row) const
 {
     if (row <= 0)
         return headText(col, row);
-    const SpreadCell* c = cell(col, row);
-    if (!c)
+    if (!cell(col, row))
         return {};
-    const SpreadColumnFormat& f = m_columns[std::size_t(col)].format;
+    const SpreadColumn& column = m_columns[std::size_t(col)];
+    const SpreadColumnFormat& f = column.format;
+    const QString text = column.text(std::size_t(row));
     if (col > 0 && f.type == SS_CELL_TYPE_FLOAT) {
-        if (c->text.trimmed().isEmpty())
+        if (text.trimmed().isEmpty())
             return {};
-        return formatNumber(plainNumber(c->text, f), f);
+        return formatNumber(plainNumber(text, f), f);
     }
-    return c->text;
+    return text;
 }
 
 QString SpreadModel::displayText(long col, long row) const
@@ -251,12 +304,13 @@ QString SpreadModel::displayText(long col, long row) const
     const SpreadCell* c = cell(col, row);
     if (!c)
         return {};
-    const SpreadColumnFormat& f = m_columns[std::size_t(col)].format;
+    const SpreadColumn& column = m_columns[std::size_t(col)];
+    const SpreadColumnFormat& f = column.format;
     switch (f.type) {
     case SS_CELL_TYPE_EDIT:
         if (f.password)
-            return QString(c->text.size(), SpreadBase::PasswordChar());
-        return c->text;
+            return QString(qsizetype(c->len), SpreadBase::PasswordChar());
+        return column.text(std::size_t(row));
     case SS_CELL_TYPE_FLOAT:
         return cellText(col, row);
     case SS_CELL_TYPE_CHECKBOX:
@@ -264,7 +318,7 @@ QString SpreadModel::displayText(long col, long row) const
     case SS_CELL_TYPE_BUTTON:
         return f.buttonText;
     default:
-        return c->text;
+        return column.text(std::size_t(row));
     }
 }
 
@@ -272,19 +326,20 @@ QString SpreadModel::valueOf(long col, long row) const
 {
     if (row <= 0)
         return headText(col, row);
-    const SpreadCell* c = cell(col, row);
-    if (!c)
+    if (!cell(col, row))
         return {};
-    const SpreadColumnFormat& f = m_columns[std::size_t(col)].format;
+    const SpreadColumn& column = m_columns[std::size_t(col)];
+    const SpreadColumnFormat& f = column.format;
+    const QString text = column.text(std::size_t(row));
     if (col == 0)
-        return c->text;
+        return text;
     switch (f.type) {
     case SS_CELL_TYPE_CHECKBOX:
-        return c->text.trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+        return text.trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
     case SS_CELL_TYPE_FLOAT:
-        return plainNumber(c->text, f);
+        return plainNumber(text, f);
     default:
-        return c->text;
+        return text;
     }
 }
 
@@ -297,7 +352,7 @@ void SpreadModel::setCellText(long col, long row, const QString& text)
     SpreadCell* c = cellRef(col, row);
     if (!c)
         return;
-    c->text = text;
+    m_columns[std::size_t(col)].setText(std::size_t(row), text);
     c->combo = -2;
     cellsChanged(col, row, col, row);
 }
@@ -352,11 +407,15 @@ int SpreadModel::comboIndex(long col, long row) const
     const SpreadColumnFormat* f = format(col);
     if (!c || !f)
         return -1;
-    if (c->combo >= 0 && c->combo < f->comboItems.size() && f->comboItems.at(c->combo) == c->text)
+    const QStringView text = m_columns[std::size_t(col)].textAt(std::size_t(row));
+    if (c->combo >= 0 && c->combo < f->comboItems.size() && f->comboItems.at(c->combo) == text)
         return c->combo;
-    if (c->text.isEmpty())
+    if (text.isEmpty())
         return -1;
-    return int(f->comboItems.indexOf(c->text));
+    for (qsizetype i = 0; i < f->comboItems.size(); ++i)
+        if (f->comboItems.at(i) == text)
+            return int(i);
+    return -1;
 }
 
 bool SpreadModel::rowHasData(long row) const
@@ -364,7 +423,7 @@ bool SpreadModel::rowHasData(long row) const
     if (row < 1 || row > m_rows)
         return false;
     for (long c = 1; c <= maxCols(); ++c)
-        if (!m_columns[std::size_t(c)].cells[std::size_t(row)].text.isEmpty())
+        if (m_columns[std::size_t(c)].hasText(std::size_t(row)))
             return true;
     return false;
 }

@@ -3,8 +3,11 @@
 // Grid row r (1..MaxRows) is model row r - 1 and grid column c (1..MaxCols) model column c - 1;
 // row 0 (headings) and column 0 (row headers, the row marks) are header data. Each column holds
 // its format (cell type and its settings, the column-wide alignment, colours and lock) and one
-// small SpreadCell per row; a cell stores only what differs from its column. Fills go through a
-// reset of the model, so 100,000 rows cost no per-cell notification.
+// small SpreadCell per row; a cell stores only what differs from its column. A column keeps the
+// texts of all its cells one after another in one character pool (a cell holds its place and
+// length), so a fill copies characters instead of sharing one string object per cell, and
+// emptying a column frees one block instead of 100,000 strings. Fills go through a reset of the
+// model, so 100,000 rows cost no per-cell notification.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -16,7 +19,8 @@
 
 struct SpreadCell
 {
-    QString text;
+    std::uint32_t pos = 0; // the text: pool[pos .. pos + len)
+    std::uint32_t len = 0;
     std::int32_t back = -1;  // VB colour; -1 = the column's
     std::int32_t fore = -1;  // VB colour; -1 = the column's
     std::int32_t combo = -2; // chosen combo item; -2 = the first item equal to the text
@@ -70,8 +74,33 @@ struct SpreadColumn
     SpreadColumnFormat format;
     // cells[0] is row 0 (the last column-header row), cells[r] row r.
     std::vector<SpreadCell> cells;
+    // The cells' texts; garbage counts the characters no cell refers to any more.
+    std::vector<char16_t> pool;
+    std::size_t garbage = 0;
     // Texts of the earlier column-header rows (rows -1000 .. -1000 + ColHeaderRows - 2).
     std::vector<QString> extraHeads;
+
+    QStringView textAt(std::size_t row) const
+    {
+        const SpreadCell& c = cells[row];
+        return c.len ? QStringView(pool.data() + c.pos, qsizetype(c.len)) : QStringView();
+    }
+    QString text(std::size_t row) const { return textAt(row).toString(); }
+    bool hasText(std::size_t row) const { return cells[row].len != 0; }
+    void setText(std::size_t row, QStringView text);
+    // Appends a cell holding text (the fills).
+    void appendCell(QStringView text)
+    {
+        SpreadCell c;
+        c.pos = std::uint32_t(pool.size());
+        c.len = std::uint32_t(text.size());
+        pool.insert(pool.end(), text.utf16(), text.utf16() + text.size());
+        cells.push_back(c);
+    }
+    // Drops the cells from row rows + 1 on, or adds empty ones up to it.
+    void resizeRows(std::size_t cellCount);
+    // Rebuilds the pool without garbage.
+    void compact();
 };
 
 // Per-row bookkeeping of the maker's grid.

@@ -130,8 +130,8 @@ void sSpread::sbScreenClear(long col, long rows)
     for (long c = first; c <= m->maxCols(); ++c) {
         SpreadColumn& column = m->column(c);
         for (long r = 1; r <= last; ++r) {
+            column.setText(std::size_t(r), QStringView());
             SpreadCell& cell = column.cells[std::size_t(r)];
-            cell.text.clear();
             cell.combo = -2;
             cell.lock = 0;
             cell.back = std::int32_t(vb::vbWhite);
@@ -165,14 +165,19 @@ void sSpread::sbDataSSFill2(clsRecord& record, long rowLimit, long startRow)
     for (long c = 0; c <= cols; ++c)
         columns.push_back(&m->column(c));
     while (!record.Eof() && (rowLimit <= 0 || filled < rowLimit)) {
+        if (filled == 64 && wanted > 128) {
+            // Size each column's text pool from the first rows rather than by doubling.
+            for (long c = 1; c <= cols; ++c) {
+                SpreadColumn& column = *columns[std::size_t(c)];
+                const std::size_t sample = column.pool.size();
+                column.pool.reserve(sample + sample * std::size_t(wanted - 64) / 64 * 9 / 8);
+            }
+        }
         ++r;
         ++filled;
         columns[0]->cells.emplace_back();
-        for (long c = 1; c <= cols; ++c) {
-            SpreadCell cell;
-            cell.text = record.GData(int(c - 1));
-            columns[std::size_t(c)]->cells.push_back(std::move(cell));
-        }
+        for (long c = 1; c <= cols; ++c)
+            columns[std::size_t(c)]->appendCell(record.GData(int(c - 1)));
         record.MoveNext();
     }
     m->setRowsDuringFill(r);
