@@ -188,6 +188,10 @@ private slots:
         auto* box = new cText(&panel);
         caption->setBuddy(box);
         QCOMPARE(box->accessibleName(), QStringLiteral("기준권한"));
+        QCOMPARE(box->lineEdit()->accessibleName(), QStringLiteral("기준권한"));
+        auto* unnamed = new cText(&panel);
+        unnamed->setObjectName(QStringLiteral("TxtJuso1"));
+        QCOMPARE(unnamed->lineEdit()->accessibleName(), QStringLiteral("TxtJuso1"));
         auto* button = new btnButton(QStringLiteral("권한 복사"), &panel);
         QSignalSpy click(button, &btnButton::Click);
         panel.show();

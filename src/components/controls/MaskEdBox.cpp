@@ -20,6 +20,13 @@ MaskEdBox::MaskEdBox(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::textChanged, this, [this]() { emit Change(); });
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        if (accessibleName().isEmpty() || accessibleName() == m_autoAccessibleName) {
+            m_autoAccessibleName = name;
+            setAccessibleName(name);
+            m_edit->setAccessibleName(name);
+        }
+    });
 }
 
 void MaskEdBox::setMask(const QString& mask)

@@ -62,4 +62,5 @@ private:
     int m_maxLength = 64;
     long m_backColor = 0x00FFFFFF;
     QString m_tag;
+    QString m_autoAccessibleName;
 };

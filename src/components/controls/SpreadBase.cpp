@@ -99,6 +99,19 @@ SpreadBase::SpreadBase(QWidget* parent) : QTableView(parent)
     setTabKeyNavigation(true);
     setMouseTracking(true);
     setSelBackColor(m_selBackColor);
+    // The grid is named for the screen reader by its control name ("SS", "SS_TXT").
+    m_autoAccessibleName = QStringLiteral("SS");
+    setAccessibleName(m_autoAccessibleName);
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        if (accessibleName().isEmpty() || accessibleName() == m_autoAccessibleName) {
+            m_autoAccessibleName = name;
+            setAccessibleName(name);
+        }
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this]() {
+        if (m_frozenView)
+            applyFrozen();
+    });
 
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { cellClicked(index.column() + 1, index.row() + 1); });

@@ -237,7 +237,11 @@ public:
 
     // Tab moves between cells (true, the default) or leaves the grid.
     bool ProcessTab() const { return m_processTab; }
-    void setProcessTab(bool on) { m_processTab = on; }
+    void setProcessTab(bool on)
+    {
+        m_processTab = on;
+        setTabKeyNavigation(on);
+    }
 
     // Sorts rows 1..MaxRows by column col (scope 0 = all rows; other scopes do the same). Order 1
     // ascending, 2 descending; rows without data stay at the end in both orders. Numbers compare
@@ -324,6 +328,7 @@ private:
     void applyFrozen();
     void syncHiddenColumns();
 
+    QString m_autoAccessibleName;       // the name given from the control name
     QKeyEvent* m_keyInFlight = nullptr; // key the view passes on to a new editor
     QKeyEvent* m_editorKey = nullptr;   // key an editor has raised events for
     SpreadModel* m_model = nullptr;

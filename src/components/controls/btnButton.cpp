@@ -10,13 +10,17 @@ btnButton::btnButton(const QString& caption, QWidget* parent) : QPushButton(capt
 {
     setFont(QFont(QStringLiteral("굴림"), 9));
     connect(this, &QPushButton::clicked, this, [this]() { emit Click(); });
+    setAccessibleName(caption);
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        if (text().isEmpty())
+            setAccessibleName(name);
+    });
 }
 
 void btnButton::setCaption(const QString& caption)
 {
     setText(caption);
-    if (accessibleName().isEmpty() || accessibleName() == objectName())
-        setAccessibleName(caption.isEmpty() ? objectName() : caption);
+    setAccessibleName(caption.isEmpty() ? objectName() : caption);
 }
 
 void btnButton::setBackColor(long vbColour)

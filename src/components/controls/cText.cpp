@@ -28,6 +28,14 @@ cText::cText(QWidget* parent) : QWidget(parent)
     m_edit->installEventFilter(this);
 
     connect(m_edit, &QLineEdit::textEdited, this, [this]() { m_userChanged = true; });
+    // Named for the screen reader by its control name unless a caption label names it.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        if (accessibleName().isEmpty() || accessibleName() == m_autoAccessibleName) {
+            m_autoAccessibleName = name;
+            setAccessibleName(name);
+            m_edit->setAccessibleName(name);
+        }
+    });
     connect(m_button, &QToolButton::clicked, this, [this]() { emit LookupPressed(); });
     applyPalette();
 }
@@ -140,6 +148,4 @@ void cText::applyPalette()
     p.setColor(QPalette::Base, vb::toQColor(m_backColor));
     p.setColor(QPalette::Text, vb::toQColor(m_foreColor));
     m_edit->setPalette(p);
-    if (accessibleName().isEmpty() && !objectName().isEmpty())
-        m_edit->setAccessibleName(objectName());
 }

@@ -8,7 +8,6 @@
 
 fpSpread::fpSpread(QWidget* parent) : SpreadBase(parent)
 {
-    setAccessibleName(QStringLiteral("SS"));
     model()->setShowMarks(false);
     setOperationMode(0);
 }

@@ -17,8 +17,11 @@ lTitle::lTitle(const QString& caption, QWidget* parent) : QLabel(caption, parent
 void lTitle::setCaption(const QString& caption)
 {
     setText(caption);
-    if (QWidget* control = buddy())
+    if (QWidget* control = buddy()) {
         control->setAccessibleName(caption.simplified());
+        if (QWidget* inner = control->focusProxy())
+            inner->setAccessibleName(caption.simplified());
+    }
 }
 
 void lTitle::setColorType(int type)
@@ -42,8 +45,11 @@ void lTitle::setBackColor(long vbColour)
 void lTitle::setBuddy(QWidget* control)
 {
     QLabel::setBuddy(control);
-    if (control)
+    if (control) {
         control->setAccessibleName(text().simplified());
+        if (QWidget* inner = control->focusProxy())
+            inner->setAccessibleName(text().simplified());
+    }
 }
 
 void lTitle::applyPalette()

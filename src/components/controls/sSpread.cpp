@@ -24,7 +24,6 @@ const QString markDelete = QStringLiteral("D");
 
 sSpread::sSpread(QWidget* parent) : SpreadBase(parent)
 {
-    setAccessibleName(QStringLiteral("SS"));
     setNoBorder(true);
     setSelBackColor(vb::vbYellow);
     setGrayAreaBackColor(vb::fromQColor(QApplication::palette().color(QPalette::Button)));
@@ -205,6 +204,22 @@ int sSpread::FieldProperty(int index) const
     if (index < 0 || std::size_t(index) >= m_fieldFlags.size())
         return 0;
     return m_fieldFlags[std::size_t(index)];
+}
+
+bool sSpread::SelModeSelected() const
+{
+    if (Row() < 1 || Row() > MaxRows() || MaxCols() < 1)
+        return false;
+    return selectionModel()->isRowSelected(int(Row() - 1), QModelIndex());
+}
+
+void sSpread::setSelModeSelected(bool selected)
+{
+    if (Row() < 1 || Row() > MaxRows() || MaxCols() < 1)
+        return;
+    selectionModel()->select(model()->index(int(Row() - 1), 0),
+                             (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                 QItemSelectionModel::Rows);
 }
 
 bool sSpread::RowFromDatabase(long row) const

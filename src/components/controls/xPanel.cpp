@@ -11,6 +11,10 @@ xPanel::xPanel(QWidget* parent) : QFrame(parent)
     setAutoFillBackground(true);
     setFont(QFont(QStringLiteral("굴림체"), 9));
     setBackColor(m_backColor);
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        if (m_caption.isEmpty())
+            setAccessibleName(name);
+    });
 }
 
 void xPanel::setCaption(const QString& caption)
