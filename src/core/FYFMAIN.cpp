@@ -10,6 +10,7 @@
 #include "platform/ModalService.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMdiArea>
@@ -96,6 +97,30 @@ QPixmap drawLogo()
     return logo;
 }
 
+// The program's window icon (the logo's emblem), also given to the screens' sub-windows so that
+// the toolkit's own icon does not show in the menu bar of a maximised screen.
+QIcon drawIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0x2F, 0x5D, 0x8C));
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(0, 0, size, size), size / 5.0, size / 5.0);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, size / 12.0));
+        const double r = size * 0.22;
+        painter.drawEllipse(QPointF(size * 0.38, size * 0.5), r, r);
+        painter.drawEllipse(QPointF(size * 0.62, size * 0.5), r, r);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace
 
 QString FYFMAIN::ProgramTitle()
@@ -108,6 +133,7 @@ FYFMAIN::FYFMAIN(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("FYFMAIN"));
     setWindowTitle(ProgramTitle());
     setAccessibleName(ProgramTitle());
+    setWindowIcon(drawIcon());
 
     m_mdiArea = new MdiWorkspace(this);
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
@@ -277,6 +303,7 @@ void FYFMAIN::OpenScreen(const QString& name)
         QMdiSubWindow* sub = m_mdiArea->addSubWindow(screen);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setObjectName(screen->Name() + QStringLiteral("_Window"));
+        sub->setWindowIcon(windowIcon());
         sub->showMaximized();
         m_mdiArea->setActiveSubWindow(sub);
     });

@@ -111,6 +111,8 @@ int Main(MainContext& context)
     if (!sbSession_Init()) {
         gfrmMain = nullptr;
         window.reset();
+        // Released while the SQL layer is still there; at process exit it would be too late.
+        gclsSession.reset();
         return kExitRefused;
     }
 
@@ -122,8 +124,10 @@ int Main(MainContext& context)
     });
     fnTryStep(sbMainBack_Load);
 
-    if (!window)
+    if (!window) {
+        gclsSession.reset();
         return kExitRefused; // nothing to run the message loop for
+    }
     if (!context.runLoop) {
         context.mainWindow = std::move(window);
         return kExitOk;
@@ -131,5 +135,8 @@ int Main(MainContext& context)
     const int status = QApplication::exec();
     gfrmMain = nullptr;
     window.reset();
+    // The connection goes before the application object does: left to the end of the process,
+    // its release would run after the SQL layer is gone.
+    gclsSession.reset();
     return status;
 }

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using coretest::Installation;
 
@@ -57,6 +58,7 @@ private slots:
     void messageLanguage();
     void backgroundPicture();
     void damagedPictureGoesOn();
+    void messageLoopEndsWithMainWindow();
 };
 
 void TestStartup::blankCommandLine_data()
@@ -302,6 +304,24 @@ void TestStartup::damagedPictureGoesOn()
     QVERIFY(context.mainWindow && context.mainWindow->isVisible());
     QVERIFY(context.mainWindow->Picture().isNull());
     context.mainWindow.reset();
+}
+
+void TestStartup::messageLoopEndsWithMainWindow()
+{
+    Installation installation;
+    install(installation);
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = QStringLiteral("demo");
+    QTimer::singleShot(0, [] {
+        QVERIFY(gfrmMain && gfrmMain->isVisible());
+        gfrmMain->mnuend_Click();
+    });
+    QCOMPARE(Main(context), kExitOk);
+    // The run is over: the window is gone and the connection released before the process ends.
+    QVERIFY(!gfrmMain);
+    QVERIFY(!gclsSession);
+    QVERIFY(!context.mainWindow);
 }
 
 QTEST_MAIN(TestStartup)
