@@ -7,7 +7,6 @@
 #include "core/Globals.h"
 #include "platform/RuntimeError.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMetaMethod>
 
@@ -213,71 +212,4 @@ void sbBtn_Enabled(int from, int to, bool value)
         toolbar->SetBtnEnabled(i, value);
         keyFlag(i) = value;
     }
-}
-
-int fnKeyCode(int qtKey)
-{
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return 112 + (qtKey - Qt::Key_F1);
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
-    }
-}
-
-int fnKeyCode(const QKeyEvent& event)
-{
-    return fnKeyCode(event.key());
-}
-
-int fnShiftState(Qt::KeyboardModifiers modifiers)
-{
-    int state = 0;
-    if (modifiers & Qt::ShiftModifier)
-        state |= kShiftBit;
-    if (modifiers & Qt::ControlModifier)
-        state |= kCtrlBit;
-    if (modifiers & Qt::AltModifier)
-        state |= kAltBit;
-    return state;
 }

@@ -15,10 +15,7 @@
 
 #include <QString>
 
-#include <Qt>
 #include <optional>
-
-class QKeyEvent;
 
 // Number of screen commands (indexes 0..10).
 inline constexpr int kCommandCount = 11;
@@ -60,9 +57,3 @@ void sbBtn_EnableAll();
 // Buttons from..to (within 0..10): toolbar state and key flag set to value. An index outside
 // 0..10 raises RuntimeError.
 void sbBtn_Enabled(int from, int to, bool value);
-
-// A Qt key event as the program's key code (0 for a key the table has no number for).
-int fnKeyCode(const QKeyEvent& event);
-int fnKeyCode(int qtKey);
-// Qt modifiers as the shift state (Shift 1 + Ctrl 2 + Alt 4).
-int fnShiftState(Qt::KeyboardModifiers modifiers);

@@ -1,5 +1,6 @@
 #include "core/ScreenForm.h"
 
+#include "components/controls/VbKeys.h"
 #include "core/ErrorBox.h"
 #include "core/ScreenCommands.h"
 #include "core/UserRights.h"
@@ -9,10 +10,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-
-namespace {
-constexpr int kKeyEnter = 13;
-}
 
 ScreenForm::ScreenForm(const QString& name, const QString& caption, QWidget* parent) : QWidget(parent)
 {
@@ -141,9 +138,9 @@ void ScreenForm::handleKeyPress(QObject* watched, QKeyEvent* key)
     m_lastKeyAt = watched;
     if (!m_keyPreview)
         return;
-    const int code = fnKeyCode(*key);
-    if (code == kKeyEnter || code == 0)
+    const int code = vbkeys::keyCodeOf(key);
+    if (code == vbkeys::vbKeyReturn || code == 0)
         return;
-    const int shift = fnShiftState(key->modifiers());
+    const int shift = vbkeys::shiftOf(key);
     fnTryStep([&] { Form_KeyDown(code, shift); });
 }
