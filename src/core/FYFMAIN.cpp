@@ -162,8 +162,10 @@ FYFMAIN::FYFMAIN(QWidget* parent) : QMainWindow(parent)
 
 FYFMAIN::~FYFMAIN()
 {
-    // Screens still open when the window goes (a test's end) leave without their protocol.
+    // Screens still open when the window goes (a test's end) leave without their protocol, and
+    // the workspace's last signals must not reach a window half taken down.
     m_closing = true;
+    disconnect(m_mdiArea, nullptr, this, nullptr);
 }
 
 void FYFMAIN::buildToolbarPicture()
