@@ -244,6 +244,27 @@ private slots:
         QCOMPARE(mark(grid, 2), before);
     }
 
+    // Whole rows picked by their row headers are marked together.
+    void ctrlDeleteMarksSelectedRows()
+    {
+        sSpread grid;
+        fillThree(grid, true);
+        QVERIFY(showAndFocus(grid));
+        auto* header = grid.verticalHeader();
+        const auto clickRow = [header](int row, Qt::KeyboardModifiers m) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, m,
+                              QPoint(header->width() / 2, header->sectionViewportPosition(row - 1) +
+                                                              header->sectionSize(row - 1) / 2));
+        };
+        clickRow(2, Qt::NoModifier);
+        clickRow(3, Qt::ShiftModifier);
+        grid.setFocus();
+        key(Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(mark(grid, 1), QString());
+        QCOMPARE(mark(grid, 2), QStringLiteral("D"));
+        QCOMPARE(mark(grid, 3), QStringLiteral("D"));
+    }
+
     void deleteKeyClearsCell()
     {
         sSpread grid;
@@ -568,8 +589,9 @@ private slots:
         QSignalSpy clicks(&grid, &SpreadBase::Click);
         QVERIFY(showAndFocus(grid));
         auto* header = grid.horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(clicks.at(0).at(0).toInt(), 2);
         QCOMPARE(clicks.at(0).at(1).toInt(), 0);

@@ -83,8 +83,8 @@ SpreadBase::SpreadBase(QWidget* parent) : QTableView(parent)
     QFont f(QStringLiteral("굴림체"), 9);
     setFont(f);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(unitsToPxH(DefaultRowUnits));
     verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(unitsToPxH(DefaultRowUnits));
     verticalHeader()->setFixedWidth(unitsToPxW(4));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setMinimumSectionSize(0);
@@ -94,7 +94,7 @@ SpreadBase::SpreadBase(QWidget* parent) : QTableView(parent)
     setWordWrap(false);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::SelectedClicked);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(true);
     setMouseTracking(true);
@@ -672,6 +672,13 @@ void SpreadBase::setSelBackColor(long vbColour)
     p.setColor(QPalette::Highlight, vb::toQColor(vbColour));
     p.setColor(QPalette::HighlightedText, Qt::black);
     setPalette(p);
+}
+
+void SpreadBase::setAllowMultiBlocks(bool on)
+{
+    m_allowMultiBlocks = on;
+    if (selectionBehavior() == QAbstractItemView::SelectItems)
+        setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::ContiguousSelection);
 }
 
 void SpreadBase::setGrayAreaBackColor(long vbColour)

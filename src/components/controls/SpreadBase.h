@@ -268,8 +268,10 @@ public:
     void setGrayAreaBackColor(long vbColour);
     bool NoBorder() const { return m_noBorder; }
     void setNoBorder(bool on);
+    // Several blocks selected at once (Ctrl+click); off: one block at a time. The spreadsheet
+    // grid's row modes choose their own selection (OperationMode).
     bool AllowMultiBlocks() const { return m_allowMultiBlocks; }
-    void setAllowMultiBlocks(bool on) { m_allowMultiBlocks = on; }
+    void setAllowMultiBlocks(bool on);
     bool ShowToolbar() const { return false; }
     void setShowToolbar(bool) {}
 
@@ -347,5 +349,5 @@ private:
     long m_selBackColor = 0x0000FFFF;
     long m_grayAreaBackColor = 0x00C0C0C0;
     bool m_noBorder = false;
-    bool m_allowMultiBlocks = true;
+    bool m_allowMultiBlocks = false;
 };

@@ -35,7 +35,8 @@ void fpSpread::setOperationMode(int mode)
         break;
     default:
         setSelectionBehavior(QAbstractItemView::SelectItems);
-        setSelectionMode(QAbstractItemView::ExtendedSelection);
+        setSelectionMode(AllowMultiBlocks() ? QAbstractItemView::ExtendedSelection
+                                            : QAbstractItemView::ContiguousSelection);
         break;
     }
 }
