@@ -203,7 +203,7 @@ void SpreadBase::setText(const QString& text)
     const SpreadBlock b = resolveBlock(*this, *m_model);
     if (b.empty())
         return;
-    if (!m_blockMode || (b.c1 == b.c2 && b.r1 == b.r2)) {
+    if (b.c1 == b.c2 && b.r1 == b.r2) {
         m_model->setCellText(b.c1, b.r1, text);
         return;
     }
