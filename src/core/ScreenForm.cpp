@@ -28,8 +28,12 @@ QMdiSubWindow* ScreenForm::SubWindow() const
 
 bool ScreenForm::fnAuthCheck()
 {
-    if (!fnAuth_Set(this, 0))
+    if (!fnAuth_Set(this, 0)) {
+        // The check enabled every command before it refused: a refused user keeps only exit,
+        // also where the screen stays open (a refusal from its insert command).
+        sbBtn_Enabled(0, 9, false);
         return false;
+    }
     for (const auto& [from, to] : m_greyedRanges)
         sbBtn_Enabled(from, to, false);
     return true;

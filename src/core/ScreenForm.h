@@ -72,7 +72,8 @@ public:
 
 protected:
     // The rights check of activation (and of a screen's Data_insert): fnAuth_Set(this, 0) and,
-    // when allowed, sbBtn_Enabled(from, to, False) for each of GreyedRanges(). True = allowed.
+    // when allowed, sbBtn_Enabled(from, to, False) for each of GreyedRanges(); when refused,
+    // buttons 0..9 are greyed so that only exit stays. True = allowed.
     virtual bool fnAuthCheck();
 
     // The screen's own start action on an allowed activation (e.g. query again); none by default.

@@ -122,6 +122,7 @@ private slots:
     void statements();
     void editAndSave_data();
     void editAndSave();
+    void openCellEditIsSaved();
     void cancelledSaveKeepsMarks_data();
     void cancelledSaveKeepsMarks();
     void emptyKeyRollsBackWholeSave_data();
@@ -405,6 +406,27 @@ void TestGridScreens::editAndSave()
                      .arg(tableOf(name).name, tableOf(name).columns.last())),
              QStringLiteral("1"));
     QCOMPARE(ScreenFixture::mark(ss, 2), QString());
+}
+
+// F5 pressed while the cell editor is still open (no Tab, no Enter): the typed text is part of
+// the save and its row is marked, also when no box takes the focus from the editor.
+void TestGridScreens::openCellEditIsSaved()
+{
+    ScreenFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    seed(f.db, QStringLiteral("FCFI0105"), {sl({"101", "종로"})});
+    GridScreen* screen = f.open(QStringLiteral("FCFI0105"));
+    QVERIFY(screen);
+    sSpread* ss = screen->SS();
+    ScreenFixture::go(ss, 2, 1);
+    ScreenFixture::type(QStringLiteral("강남"));
+    QVERIFY(QApplication::focusWidget() != ss); // still typing in the editor
+
+    f.responder.clear();
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    QCOMPARE(f.db.scalar(QStringLiteral("select semu_name from tcf02 where semu_code = '101'")),
+             QStringLiteral("강남"));
 }
 
 void TestGridScreens::cancelledSaveKeepsMarks_data()

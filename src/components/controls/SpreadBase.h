@@ -230,6 +230,10 @@ public:
     // 0: the cursor cell (Col, Row) becomes the active cell. Other codes do nothing.
     void setAction(int action);
 
+    // Commits and closes an open cell editor as leaving the cell would, marks included. The save
+    // drivers call it first, so an edit still open when the save command comes is saved too.
+    void commitEditor();
+
     // Repainting off (false) and on again (true): while off, changes are not shown and cost no
     // repaint; switching on shows everything once.
     bool ReDraw() const { return m_reDraw; }
@@ -311,8 +315,6 @@ protected:
 
     // Moves the active cell to (col, row), 1-based.
     void setActiveCell(long col, long row);
-    // Commits and closes an open cell editor.
-    void commitEditor();
 
 protected slots:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

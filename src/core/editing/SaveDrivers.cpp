@@ -1,5 +1,6 @@
 #include "core/editing/SaveDrivers.h"
 
+#include "components/controls/SpreadBase.h"
 #include "components/controls/StatusBar.h"
 #include "components/db/clsRecord.h"
 #include "core/ErrorBox.h"
@@ -14,6 +15,14 @@
 #include <optional>
 
 namespace {
+
+// The save command can come while the user is still typing in a cell (F5 from the cell editor,
+// a toolbar press, which leaves the focus where it is): that edit belongs to the save.
+void sbGrid_FinishEdit(QWidget* grid)
+{
+    if (auto* spread = qobject_cast<SpreadBase*>(grid))
+        spread->commitEditor();
+}
 
 // Box titles: fixed Korean texts in both languages.
 QString titleInputError()
@@ -212,6 +221,7 @@ bool fnData_Save(const QString& mode, const QString& table, std::vector<FieldInf
 bool fnDataSS_Save(const QString& table, std::vector<SSFieldInfo>& columns, QWidget* grid, clsRecord& record,
                    int mode, int upsert)
 {
+    sbGrid_FinishEdit(grid);
     if (!fnAskGrid(mode))
         return true;
     return fnWalkRows(grid, record, columns, false,
@@ -232,6 +242,7 @@ bool fnDataSS_Save(const QString& table, std::vector<SSFieldInfo>& columns, QWid
 bool fnDataSS_Save2(const QString& table, std::vector<FieldInfo>& header, std::vector<SSFieldInfo>& columns,
                     QWidget* grid, clsRecord& record, int mode, int upsert, int headerSwitch)
 {
+    sbGrid_FinishEdit(grid);
     if (fnRequiredMissing(header))
         return true;
     if (!fnAskGrid(mode))

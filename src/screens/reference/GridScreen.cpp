@@ -192,10 +192,9 @@ void GridScreen::Data_insert()
 {
     sbScreenClear(m_ss, 1, 1);
     sbSSRowHeadClear(m_ss);
-    // A refused user sees the refusal again and the screen stays open, but the check has just
-    // enabled every command: without a right to any of them only exit may stay.
-    if (!fnAuthCheck())
-        sbBtn_Enabled(0, 9, false);
+    // Its answer is not used: a refused user sees the refusal again and the screen stays open
+    // (with only exit left enabled).
+    fnAuthCheck();
 }
 
 void GridScreen::Data_save()
