@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,36 +164,54 @@ BENCHMARK(BM_fnDataSS_Save)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MExecuteOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SqliteExec)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps the mean real time of each benchmark for the closing ratio.
+// Keeps the real and CPU time of each benchmark for the closing ratio: the median over the
+// repetitions when the run repeats (--benchmark_repetitions), else the mean of the one run. The
+// commit's wait for the disk varies a lot between runs; the CPU ratio shows the work alone.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            const std::string& name = run.run_name.function_name;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single =
+                run.run_type == Run::RT_Iteration && run.iterations > 0 && !m_median.count(name);
+            if (median || single) {
+                m_real[name] = run.GetAdjustedRealTime();
+                m_cpu[name] = run.GetAdjustedCPUTime();
+                if (median)
+                    m_median.insert(name);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatio() const
     {
-        const auto program = m_times.find("BM_fnDataSS_Save");
-        const auto record = m_times.find("BM_MExecuteOnly");
-        const auto rawSide = m_times.find("BM_SqliteExec");
-        if (program == m_times.end() || rawSide == m_times.end() || rawSide->second <= 0)
+        print("real time", m_real);
+        print("CPU time", m_cpu);
+    }
+
+private:
+    static void print(const char* what, const std::map<std::string, double>& times)
+    {
+        const auto program = times.find("BM_fnDataSS_Save");
+        const auto record = times.find("BM_MExecuteOnly");
+        const auto rawSide = times.find("BM_SqliteExec");
+        if (program == times.end() || rawSide == times.end() || rawSide->second <= 0)
             return;
-        std::printf("fnDataSS_Save / sqlite3_exec over %ld rows: %.2f (target at most 1.5)\n", kRows,
-                    program->second / rawSide->second);
-        if (record != m_times.end() && record->second > 0)
+        std::printf("fnDataSS_Save / sqlite3_exec over %ld rows, %s: %.2f (target at most 1.5)\n", kRows,
+                    what, program->second / rawSide->second);
+        if (record != times.end() && record->second > 0)
             std::printf(
                 "  of which clsRecord::MExecute / sqlite3_exec: %.2f, fnDataSS_Save / MExecute: %.2f\n",
                 record->second / rawSide->second, program->second / record->second);
     }
 
-private:
-    std::map<std::string, double> m_times;
+    std::map<std::string, double> m_real;
+    std::map<std::string, double> m_cpu;
+    std::set<std::string> m_median;
 };
 
 } // namespace

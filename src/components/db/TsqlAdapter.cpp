@@ -54,6 +54,7 @@ QList<Token> tokenize(const QString& s)
 {
     QList<Token> tokens;
     const qsizetype n = s.size();
+    tokens.reserve(n / 3 + 8);
     qsizetype i = 0;
     while (i < n) {
         const QChar c = s.at(i);
@@ -116,7 +117,10 @@ bool isTrivia(const Token& t)
 class Rewriter
 {
 public:
-    explicit Rewriter(const QString& batch) : m_s(batch), m_tokens(tokenize(batch)) {}
+    explicit Rewriter(const QString& batch) : m_s(batch), m_tokens(tokenize(batch))
+    {
+        m_current.reserve(batch.size() + 32);
+    }
 
     QStringList run()
     {
@@ -149,7 +153,7 @@ public:
                 continue;
             }
 
-            const QString word = text(t);
+            const QStringView word = text(t);
             if (isWord(word, "SET")) {
                 const qsizetype a = nextSignificant(i);
                 const qsizetype b = a < 0 ? -1 : nextSignificant(a);
@@ -162,7 +166,7 @@ public:
                 const qsizetype a = nextSignificant(i);
                 if (a >= 0 && isPunct(a, u'(')) {
                     // Only the s becomes an f, so the letter case of the call stays.
-                    QString replaced = word;
+                    QString replaced = word.toString();
                     replaced[1] = word.at(1).isUpper() ? QChar(u'F') : QChar(u'f');
                     significant(t);
                     m_current += replaced;
@@ -183,7 +187,7 @@ public:
             significant(t);
             if (m_depth == 0) {
                 if (m_first.isEmpty())
-                    m_first = word.toUpper();
+                    m_first = word;
                 if (isWord(word, "VALUES"))
                     m_sawValues = true;
                 if (isWord(word, "SELECT"))
@@ -196,16 +200,19 @@ public:
     }
 
 private:
-    QString text(const Token& t) const { return m_s.mid(t.begin, t.length); }
+    // Views into the batch: the rewriter runs for every statement the program sends, so it copies
+    // nothing but the statement text it builds.
+    QStringView text(const Token& t) const { return QStringView(m_s).mid(t.begin, t.length); }
     void append(const Token& t) { m_current += QStringView(m_s).mid(t.begin, t.length); }
     bool isPunct(qsizetype index, QChar c) const
     {
         const Token& t = m_tokens.at(index);
         return t.kind == Kind::Punct && m_s.at(t.begin) == c;
     }
-    static bool isWord(const QString& word, const char* keyword)
+    template <qsizetype N> static bool isWord(QStringView word, const char (&keyword)[N])
     {
-        return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+        // Most words are no keyword at all: their length already tells.
+        return word.size() == N - 1 && word.compare(QLatin1String(keyword, N - 1), Qt::CaseInsensitive) == 0;
     }
     qsizetype nextSignificant(qsizetype index) const
     {
@@ -217,11 +224,11 @@ private:
     void significant(const Token& t)
     {
         m_hasContent = true;
-        m_previousWord = t.kind == Kind::Word ? text(t).toUpper() : QString();
+        m_previousWord = t.kind == Kind::Word ? text(t) : QStringView();
     }
 
     // Whether a top-level keyword ends the statement before it and begins the next one.
-    bool startsStatement(const QString& word) const
+    bool startsStatement(QStringView word) const
     {
         if (!m_hasContent)
             return false;
@@ -229,22 +236,26 @@ private:
             return true;
         if (!isWord(word, "SELECT"))
             return false;
-        if (m_previousWord == QLatin1String("UNION") || m_previousWord == QLatin1String("ALL") ||
-            m_previousWord == QLatin1String("EXCEPT") || m_previousWord == QLatin1String("INTERSECT"))
+        if (isWord(m_previousWord, "UNION") || isWord(m_previousWord, "ALL") ||
+            isWord(m_previousWord, "EXCEPT") || isWord(m_previousWord, "INTERSECT"))
             return false;
         // INSERT ... SELECT: the first top-level SELECT of an insert without VALUES is its source.
-        if (m_first == QLatin1String("INSERT") && !m_sawValues && !m_sawSelect)
+        if (isWord(m_first, "INSERT") && !m_sawValues && !m_sawSelect)
             return false;
         return true;
     }
 
     void endStatement()
     {
-        if (m_hasContent)
+        if (m_hasContent) {
             m_statements.append(m_current);
-        m_current.clear();
-        m_first.clear();
-        m_previousWord.clear();
+            m_current = QString();
+            m_current.reserve(m_s.size() + 32);
+        } else {
+            m_current.clear();
+        }
+        m_first = QStringView();
+        m_previousWord = QStringView();
         m_hasContent = false;
         m_sawValues = false;
         m_sawSelect = false;
@@ -255,8 +266,8 @@ private:
     const QList<Token> m_tokens;
     QStringList m_statements;
     QString m_current;
-    QString m_first;        // first word of the statement, upper-cased
-    QString m_previousWord; // the last significant token when it is a word, upper-cased
+    QStringView m_first;        // first word of the statement
+    QStringView m_previousWord; // the last significant token when it is a word
     bool m_hasContent = false;
     bool m_sawValues = false;
     bool m_sawSelect = false;
