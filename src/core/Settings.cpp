@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 
+#include "components/db/SqlText.h"
 #include "platform/Registry.h"
 #include "platform/RuntimeError.h"
 #include "platform/SystemDir.h"
@@ -29,17 +30,6 @@ constexpr int kLastPrintable = 0x7E;  // tilde
 constexpr int kPrintableCount = kLastPrintable - kFirstPrintable + 1;
 constexpr qsizetype kItemLimit = 255;
 constexpr qsizetype kFieldWidth = 30;
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
 
 bool isPrintable(QChar c)
 {
@@ -153,7 +143,7 @@ QString fnConf_JoinItems(const QString& content)
             item = content.mid(start, pos - start);
         }
         consumeSeparator();
-        item = trimBlanks(item.left(kItemLimit));
+        item = fnTrimBlanks(item.left(kItemLimit));
         text = text + (text.isEmpty() ? QString() : QStringLiteral(",")) + item;
     }
     return text;
@@ -168,7 +158,7 @@ QString fnConf_Field(const QString& text, int index)
     case 2:
     case 3:
     case 4:
-        return trimBlanks(text.mid(1 + (index - 1) * 30, 30));
+        return fnTrimBlanks(text.mid(1 + (index - 1) * 30, 30));
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "core/UserRights.h"
 
 #include "components/controls/xToolbar.h"
+#include "components/db/SqlText.h"
 #include "components/db/clsRecord.h"
 #include "components/db/clsSession.h"
 #include "core/ErrorBox.h"
@@ -19,24 +20,6 @@ namespace {
 [[noreturn]] void raiseNotSet()
 {
     throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
-}
-
-QString quoted(const QString& value)
-{
-    QString text = value;
-    text.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
 }
 
 // Switches off buttons from..to on the toolbar and in the key flags.
@@ -81,9 +64,9 @@ bool fnAuth_Read(QWidget* form, xToolbar* toolbar)
         if (!record || !form)
             raiseNotSet();
         const QString sql = QStringLiteral("select pms_save, pms_del, pms_qry, pms_print from tcfpms \n") +
-                            QStringLiteral(" where emp_code = ") + quoted(gsUserID) + QLatin1Char('\n') +
+                            QStringLiteral(" where emp_code = ") + fnSqlQuote(gsUserID) + QLatin1Char('\n') +
                             QStringLiteral("   and prg_code = ") +
-                            quoted(trimBlanks(form->objectName()).toUpper());
+                            fnSqlQuote(fnTrimBlanks(form->objectName()).toUpper());
         opened = record->OpenResult(sql, 1, 3);
     });
 

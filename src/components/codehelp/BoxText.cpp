@@ -22,12 +22,6 @@ void sbRaiseNoMember()
     throw RuntimeError(QStringLiteral("개체가 이 속성 또는 메서드를 지원하지 않습니다."), 438);
 }
 
-QString fnSqlQuote(const QString& text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QLatin1Char('\'');
-}
-
 QString fnBoxText(QWidget* box)
 {
     if (!box)

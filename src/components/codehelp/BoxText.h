@@ -26,7 +26,4 @@ void sbGridSetText(QWidget* grid, int col, long row, const QString& text);
 [[noreturn]] void sbRaiseNoObject(); // 91
 [[noreturn]] void sbRaiseNoMember(); // 438
 
-// text as a quoted SQL literal, single quotes doubled.
-QString fnSqlQuote(const QString& text);
-
 } // namespace codehelp

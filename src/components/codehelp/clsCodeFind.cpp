@@ -2,6 +2,7 @@
 
 #include "components/codehelp/BoxText.h"
 #include "components/codehelp/CodeSearchDialog.h"
+#include "components/db/SqlText.h"
 #include "platform/ModalService.h"
 #include "platform/RuntimeError.h"
 
@@ -95,7 +96,7 @@ QString clsCodeFind::fnListSql(const QString& search) const
         sql += QLatin1Char('\n');
 
     if (!search.isEmpty() && !m_columns.empty()) {
-        const QString doubled = QString(search).replace(QLatin1Char('\''), QStringLiteral("''"));
+        const QString doubled = fnSqlEscape(search);
         QString condition;
         if (m_modeA.trimmed().toUpper() == QLatin1String("N")) {
             // The first sort column, else the first column.

@@ -2,6 +2,7 @@
 
 #include "components/codehelp/BoxText.h"
 #include "components/codehelp/CodeSearchDialog.h"
+#include "components/db/SqlText.h"
 #include "platform/ModalService.h"
 #include "platform/RuntimeError.h"
 
@@ -30,7 +31,7 @@ QString clsCodeHelp::fnListSql(const QString& search) const
         sql += QStringLiteral("   and (") + m_where + QStringLiteral(")") + QLatin1Char('\n');
     if (!search.isEmpty()) {
         const QString mode = m_modeA.trimmed().toUpper();
-        const QString doubled = QString(search).replace(QLatin1Char('\''), QStringLiteral("''"));
+        const QString doubled = fnSqlEscape(search);
         if (mode == QLatin1String("N"))
             sql += QStringLiteral("   and ") + m_codeField + QStringLiteral(" like '") + doubled +
                    QStringLiteral("%'");

@@ -8,6 +8,8 @@ target_sources(basedata_lib PRIVATE
     components/db/OdbcBackend.h
     components/db/SqliteBackend.cpp
     components/db/SqliteBackend.h
+    components/db/SqlText.cpp
+    components/db/SqlText.h
     components/db/TsqlAdapter.cpp
     components/db/TransactionGuard.h
     components/db/TsqlAdapter.h

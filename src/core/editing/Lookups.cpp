@@ -4,6 +4,7 @@
 #include "components/codehelp/clsCodeFind.h"
 #include "components/codehelp/clsCodeHelp.h"
 #include "components/controls/SpreadBase.h"
+#include "components/db/SqlText.h"
 #include "components/db/clsRecord.h"
 #include "components/db/clsSession.h"
 #include "core/ErrorBox.h"
@@ -261,7 +262,7 @@ long fnCode_GetName(QWidget* codeBox, QWidget* nameBox, const QString& table, co
     const QString sql = QStringLiteral("select DISTINCT ") + codeField + QStringLiteral(", ") + nameField +
                         QStringLiteral(" from ") + table + QLatin1Char('\n') + QStringLiteral(" where ") +
                         (mode == 1 ? codeField : nameField) + QStringLiteral(" = ") +
-                        codehelp::fnSqlQuote(text.trimmed()) + QLatin1Char('\n') +
+                        fnSqlQuote(text.trimmed()) + QLatin1Char('\n') +
                         (where.isEmpty() ? QString() : QStringLiteral("  and ") + where);
 
     clsRecord record(sharedConnection());
