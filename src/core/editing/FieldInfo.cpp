@@ -173,9 +173,12 @@ void sbSSField_Add(std::vector<SSFieldInfo>& columns, QWidget* grid, const QStri
     });
 }
 
-void sbFindCol_Add(std::vector<FindColInfo>& columns, const QString& field, const QString& alignment,
-                   const QString& caption, int width, int secondNumber, int& index, QWidget* control,
-                   int order, const QString& expression, bool keyFlag)
+namespace {
+
+// The registration both popup kinds share; only the target differs.
+void sbFindCol_Store(std::vector<FindColInfo>& columns, const QString& field, const QString& alignment,
+                     const QString& caption, int width, int secondNumber, int& index,
+                     std::variant<QWidget*, int> target, int order, const QString& expression, bool keyFlag)
 {
     fnTryStep([&] {
         columns.resize(std::size_t(index) + 1);
@@ -185,7 +188,7 @@ void sbFindCol_Add(std::vector<FindColInfo>& columns, const QString& field, cons
         c.caption = caption;
         c.width = width;
         c.secondNumber = secondNumber;
-        c.target = control;
+        c.target = target;
         c.keyFlag = keyFlag;
         c.expression = expression;
         c.order = order;
@@ -193,23 +196,21 @@ void sbFindCol_Add(std::vector<FindColInfo>& columns, const QString& field, cons
     ++index;
 }
 
+} // namespace
+
+void sbFindCol_Add(std::vector<FindColInfo>& columns, const QString& field, const QString& alignment,
+                   const QString& caption, int width, int secondNumber, int& index, QWidget* control,
+                   int order, const QString& expression, bool keyFlag)
+{
+    sbFindCol_Store(columns, field, alignment, caption, width, secondNumber, index, control, order,
+                    expression, keyFlag);
+}
+
 void sbFindCol_AddSS(std::vector<FindColInfo>& columns, const QString& field, const QString& alignment,
                      const QString& caption, int width, int secondNumber, int& index, int gridColumn,
                      int order, const QString& expression, bool keyFlag)
 {
-    fnTryStep([&] {
-        columns.resize(std::size_t(index) + 1);
-        FindColInfo& c = columns[std::size_t(index)];
-        c.field = field;
-        c.alignment = alignment;
-        c.caption = caption;
-        c.width = width;
-        c.secondNumber = secondNumber;
-        // A column 0 means no target: nothing is written back for it.
-        c.target = gridColumn != 0 ? gridColumn : 0;
-        c.keyFlag = gridColumn != 0 ? keyFlag : false;
-        c.expression = expression;
-        c.order = order;
-    });
-    ++index;
+    // A column 0 means no target: nothing is written back for it.
+    sbFindCol_Store(columns, field, alignment, caption, width, secondNumber, index, gridColumn, order,
+                    expression, gridColumn != 0 && keyFlag);
 }
