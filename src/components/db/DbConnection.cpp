@@ -11,6 +11,16 @@ QString notConnectedText()
     return QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
 }
 
+// The check of ready() for a statement that goes on with the database it looked up: Qt's
+// connection registry is searched once (under its lock), not for the check and again for the work.
+bool usable(const std::unique_ptr<DbBackend>& backend, const QSqlDatabase& db, QString* error)
+{
+    if (backend && db.isOpen())
+        return true;
+    *error = notConnectedText();
+    return false;
+}
+
 } // namespace
 
 DbConnection::DbConnection(QObject* parent)
@@ -103,9 +113,9 @@ QString DbConnection::clean(const QString& text) const
 bool DbConnection::query(const QString& sql, DbRows* rows, QString* error)
 {
     rows->clear();
-    if (!ready(error))
-        return false;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (!usable(m_backend, db, error))
+        return false;
     if (m_backend->run(db, sql, rows, error))
         return true;
     rows->clear();
@@ -115,9 +125,9 @@ bool DbConnection::query(const QString& sql, DbRows* rows, QString* error)
 
 bool DbConnection::execute(const QString& sql, QString* error)
 {
-    if (!ready(error))
-        return false;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (!usable(m_backend, db, error))
+        return false;
     if (m_backend->run(db, sql, nullptr, error))
         return true;
     *error = clean(*error);

@@ -2,6 +2,9 @@
 
 #include <QList>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 enum class Kind
@@ -50,9 +53,9 @@ qsizetype endOfQuoted(const QString& s, qsizetype from, QChar close)
     return n; // unterminated: the rest is the literal, and the database reports it
 }
 
-QList<Token> tokenize(const QString& s)
+std::vector<Token> tokenize(const QString& s)
 {
-    QList<Token> tokens;
+    std::vector<Token> tokens;
     const qsizetype n = s.size();
     tokens.reserve(n / 3 + 8);
     qsizetype i = 0;
@@ -103,7 +106,7 @@ QList<Token> tokenize(const QString& s)
                 ++j;
             kind = Kind::Word;
         }
-        tokens.append(Token{kind, i, j - i});
+        tokens.push_back(Token{kind, i, j - i});
         i = j;
     }
     return tokens;
@@ -117,16 +120,13 @@ bool isTrivia(const Token& t)
 class Rewriter
 {
 public:
-    explicit Rewriter(const QString& batch) : m_s(batch), m_tokens(tokenize(batch))
-    {
-        m_current.reserve(batch.size() + 32);
-    }
+    explicit Rewriter(const QString& batch) : m_s(batch), m_tokens(tokenize(batch)) {}
 
     QStringList run()
     {
-        const qsizetype count = m_tokens.size();
+        const qsizetype count = qsizetype(m_tokens.size());
         for (qsizetype i = 0; i < count; ++i) {
-            const Token& t = m_tokens.at(i);
+            const Token& t = token(i);
             if (t.kind == Kind::Punct) {
                 const QChar c = m_s.at(t.begin);
                 if (c == u'(') {
@@ -139,7 +139,7 @@ public:
                     continue;
                 } else if (c == u'+') {
                     significant(t);
-                    m_current += QLatin1String("||");
+                    write(u"||");
                     continue;
                 }
                 significant(t);
@@ -157,8 +157,8 @@ public:
             if (isWord(word, "SET")) {
                 const qsizetype a = nextSignificant(i);
                 const qsizetype b = a < 0 ? -1 : nextSignificant(a);
-                if (b >= 0 && isWord(text(m_tokens.at(a)), "NOCOUNT") &&
-                    (isWord(text(m_tokens.at(b)), "ON") || isWord(text(m_tokens.at(b)), "OFF"))) {
+                if (b >= 0 && isWord(text(token(a)), "NOCOUNT") &&
+                    (isWord(text(token(b)), "ON") || isWord(text(token(b)), "OFF"))) {
                     i = b; // the three words go; the blanks around them stay
                     continue;
                 }
@@ -169,7 +169,7 @@ public:
                     QString replaced = word.toString();
                     replaced[1] = word.at(1).isUpper() ? QChar(u'F') : QChar(u'f');
                     significant(t);
-                    m_current += replaced;
+                    write(replaced);
                     continue;
                 }
             } else if (isWord(word, "getdate")) {
@@ -177,7 +177,7 @@ public:
                 const qsizetype b = a < 0 ? -1 : nextSignificant(a);
                 if (b >= 0 && isPunct(a, u'(') && isPunct(b, u')')) {
                     significant(t);
-                    m_current += TsqlAdapter::localNow();
+                    write(TsqlAdapter::localNow());
                     i = b;
                     continue;
                 }
@@ -201,12 +201,39 @@ public:
 
 private:
     // Views into the batch: the rewriter runs for every statement the program sends, so it copies
-    // nothing but the statement text it builds.
+    // nothing but the statement text it builds. Tokens kept as written are gathered as one run of
+    // the batch and copied when something else is written or the statement ends.
+    const Token& token(qsizetype index) const { return m_tokens[std::size_t(index)]; }
     QStringView text(const Token& t) const { return QStringView(m_s).mid(t.begin, t.length); }
-    void append(const Token& t) { m_current += QStringView(m_s).mid(t.begin, t.length); }
+    void append(const Token& t)
+    {
+        if (t.begin != m_keptEnd) {
+            flushKept();
+            m_keptBegin = t.begin;
+        }
+        m_keptEnd = t.begin + t.length;
+    }
+    void write(QStringView replacement)
+    {
+        flushKept();
+        current() += replacement;
+    }
+    void flushKept()
+    {
+        if (m_keptEnd > m_keptBegin)
+            current() += QStringView(m_s).mid(m_keptBegin, m_keptEnd - m_keptBegin);
+        m_keptBegin = m_keptEnd = -1;
+    }
+    // A statement is rarely longer than the batch with its getdate() rewritten.
+    QString& current()
+    {
+        if (m_current.isNull())
+            m_current.reserve(m_s.size() + 32);
+        return m_current;
+    }
     bool isPunct(qsizetype index, QChar c) const
     {
-        const Token& t = m_tokens.at(index);
+        const Token& t = token(index);
         return t.kind == Kind::Punct && m_s.at(t.begin) == c;
     }
     template <qsizetype N> static bool isWord(QStringView word, const char (&keyword)[N])
@@ -216,8 +243,8 @@ private:
     }
     qsizetype nextSignificant(qsizetype index) const
     {
-        for (qsizetype k = index + 1; k < m_tokens.size(); ++k)
-            if (!isTrivia(m_tokens.at(k)))
+        for (qsizetype k = index + 1; k < qsizetype(m_tokens.size()); ++k)
+            if (!isTrivia(token(k)))
                 return k;
         return -1;
     }
@@ -247,10 +274,10 @@ private:
 
     void endStatement()
     {
+        flushKept();
         if (m_hasContent) {
-            m_statements.append(m_current);
-            m_current = QString();
-            m_current.reserve(m_s.size() + 32);
+            // The next statement's buffer is taken when it writes its first text.
+            m_statements.append(std::exchange(m_current, QString()));
         } else {
             m_current.clear();
         }
@@ -263,9 +290,11 @@ private:
     }
 
     const QString& m_s;
-    const QList<Token> m_tokens;
+    const std::vector<Token> m_tokens;
     QStringList m_statements;
     QString m_current;
+    qsizetype m_keptBegin = -1; // the run of the batch not yet copied into m_current
+    qsizetype m_keptEnd = -1;
     QStringView m_first;        // first word of the statement
     QStringView m_previousWord; // the last significant token when it is a word
     bool m_hasContent = false;

@@ -19,6 +19,38 @@ int fnChk_InputEmpty(const std::vector<FieldInfo>& fields)
     return -1;
 }
 
+namespace {
+
+// What the row check has found so far. Each column is read under a handler of its own; the
+// handler's step only names the scan and the column, so it needs no allocation per cell.
+struct RowScan
+{
+    const std::vector<SSFieldInfo>& columns;
+    QWidget* grid;
+    long row;
+    int emptyKeys = 0;
+    bool data = false;
+
+    void read(std::size_t i)
+    {
+        const int flags = columns[i].flags;
+        const bool key = fnBit_Check(flags, FLD_KEY);
+        if (!key && fnBit_Check(flags, FLD_DISPLAY_ONLY))
+            return;
+        const recvalues::Cell cell = recvalues::fnReadCell(grid, int(i) + 1, row);
+        if (key) {
+            if (QStringView(cell.text).trimmed().isEmpty())
+                ++emptyKeys;
+        } else if (cell.type == recvalues::CELL_CHECK) {
+            data = data || cell.value == QLatin1String("1");
+        } else {
+            data = data || !QStringView(cell.text).trimmed().isEmpty();
+        }
+    }
+};
+
+} // namespace
+
 int fnChk_SSRowInput(QWidget* grid, const std::vector<SSFieldInfo>& columns, long row)
 {
     int keys = 0;
@@ -26,28 +58,12 @@ int fnChk_SSRowInput(QWidget* grid, const std::vector<SSFieldInfo>& columns, lon
         if (fnBit_Check(c.flags, FLD_KEY))
             ++keys;
     }
-    int emptyKeys = 0;
-    bool data = false;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        fnTryStep([&] {
-            const int flags = columns[i].flags;
-            const bool key = fnBit_Check(flags, FLD_KEY);
-            if (!key && fnBit_Check(flags, FLD_DISPLAY_ONLY))
-                return;
-            const recvalues::Cell cell = recvalues::fnReadCell(grid, int(i) + 1, row);
-            if (key) {
-                if (cell.text.trimmed().isEmpty())
-                    ++emptyKeys;
-            } else if (cell.type == recvalues::CELL_CHECK) {
-                data = data || cell.value == QLatin1String("1");
-            } else {
-                data = data || !cell.text.trimmed().isEmpty();
-            }
-        });
-    }
-    if (emptyKeys == 0)
+    RowScan scan{columns, grid, row};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        fnTryStep([&] { scan.read(i); });
+    if (scan.emptyKeys == 0)
         return ROW_COMPLETE;
-    if (emptyKeys == keys && !data)
+    if (scan.emptyKeys == keys && !scan.data)
         return ROW_EMPTY;
     return ROW_PARTIAL;
 }

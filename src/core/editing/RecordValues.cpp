@@ -112,7 +112,7 @@ Piece fnCellPiece(QWidget* grid, int col, CellTrim trim)
         return p;
     }
     const QString text = s->Text();
-    p.empty = text.trimmed().isEmpty();
+    p.empty = QStringView(text).trimmed().isEmpty();
     if (type == CELL_NUMBER) {
         p.kind = Kind::Number;
         p.value = s->Value();
@@ -133,7 +133,8 @@ Cell fnReadCell(QWidget* grid, int col, long row)
     Cell c;
     c.type = s->CellType();
     c.text = s->Text();
-    c.value = s->Value();
+    if (c.type == CELL_CHECK)
+        c.value = s->Value();
     return c;
 }
 

@@ -61,7 +61,7 @@ struct Cell
 {
     int type = CELL_TEXT;
     QString text;
-    QString value;
+    QString value; // read for check cells only
 };
 Cell fnReadCell(QWidget* grid, int col, long row);
 

@@ -121,10 +121,9 @@ long fnRowCount(QWidget* grid)
     return rows;
 }
 
-// The statement a grid driver runs for one complete row; nullopt = the row is passed over.
-using RowStatement = std::function<std::optional<QString>(const QString& mark, long row)>;
-
-// The walk over the rows shared by both grid drivers.
+// The walk over the rows shared by both grid drivers. statementFor(mark, row) gives the
+// statement a driver runs for one complete row; nullopt = the row is passed over.
+template <typename RowStatement>
 bool fnWalkRows(QWidget* grid, clsRecord& record, const std::vector<SSFieldInfo>& columns,
                 bool stopAtUnmarkedPartial, const RowStatement& statementFor)
 {

@@ -7,7 +7,7 @@
 #include "core/editing/RecordValues.h"
 #include "platform/RuntimeError.h"
 
-#include <functional>
+#include <QStringBuilder>
 
 using recvalues::Kind;
 using recvalues::Piece;
@@ -16,19 +16,34 @@ namespace {
 
 const QChar LF = QLatin1Char('\n');
 
-QString quoted(const QString& value)
+// Appends the value as a quoted literal with its single quotes doubled.
+void appendQuoted(QString& sql, const QString& value)
 {
-    return QLatin1Char('\'') + fnReplace(value, QStringLiteral("'"), QStringLiteral("''")) +
-           QLatin1Char('\'');
+    sql += QLatin1Char('\'');
+    if (value.contains(QLatin1Char('\'')))
+        sql += fnReplace(value, QStringLiteral("'"), QStringLiteral("''"));
+    else
+        sql += value;
+    sql += QLatin1Char('\'');
 }
 
-// One field or column that may take part in a statement, with the way to read its value.
+// One field or column that may take part in a statement, with where its value is read: a bound
+// control, or a column of the grid on the row the builder was given.
 struct Item
 {
     QString name;
     int flags = 0;
     bool header = false; // header field of the master-detail family
-    std::function<Piece()> read;
+    QWidget* control = nullptr;
+    bool cell = false;
+    QWidget* grid = nullptr;
+    int col = 0;
+    recvalues::CellTrim trim = recvalues::CellTrim::Trailing;
+
+    Piece read() const
+    {
+        return cell ? recvalues::fnCellPiece(grid, col, trim) : recvalues::fnControlPiece(control);
+    }
 };
 
 enum class Stmt
@@ -65,12 +80,12 @@ public:
             sql = updateText(true);
             break;
         case Stmt::Delete:
-            sql =
-                QStringLiteral("delete from ") + m_table + LF + QStringLiteral(" where 1 = 1") + whereItems();
+            sql = QStringLiteral("delete from ") % m_table % LF % QStringLiteral(" where 1 = 1");
+            appendWhereItems(sql);
             break;
         case Stmt::Exists:
-            sql = QStringLiteral("select * from ") + m_table + LF + QStringLiteral(" where 1 = 1") + LF +
-                  whereItems();
+            sql = QStringLiteral("select * from ") % m_table % LF % QStringLiteral(" where 1 = 1") % LF;
+            appendWhereItems(sql);
             break;
         }
         return m_refused ? QString() : sql;
@@ -103,84 +118,96 @@ private:
     }
 
     // Runs one piece with the builders' handler: an error shows the box and drops the piece.
-    void piece(const Item& it, const std::function<void(const Piece&)>& write)
+    template <typename Write> void piece(const Item& it, Write&& write)
     {
         fnTryStep([&] { write(it.read()); });
     }
 
+    // The value of an insert or set item: "0" for an empty number, null for empty text.
+    void appendValue(QString& sql, const Piece& p)
+    {
+        switch (p.kind) {
+        case Kind::Check:
+            appendQuoted(sql, p.value);
+            break;
+        case Kind::Number:
+            sql += p.empty ? QStringLiteral("0") : number(p.value);
+            break;
+        case Kind::Text:
+            if (p.empty)
+                sql += QStringLiteral("null");
+            else
+                appendQuoted(sql, p.value);
+            break;
+        }
+    }
+
     QString insertText()
     {
+        // Room for usual names and values up front, so the texts are not regrown item by item.
         QString names;
         QString values;
+        names.reserve(qsizetype(m_items.size()) * 16);
+        values.reserve(qsizetype(m_items.size()) * 32);
         for (const Item& it : m_items) {
             if (!inInsert(it))
                 continue;
-            names += it.name + QLatin1Char(',');
+            names += it.name % QLatin1Char(',');
             piece(it, [&](const Piece& p) {
-                switch (p.kind) {
-                case Kind::Check:
-                    values += quoted(p.value) + QStringLiteral(", ");
-                    break;
-                case Kind::Number:
-                    values += (p.empty ? QStringLiteral("0") : number(p.value)) + QStringLiteral(", ");
-                    break;
-                case Kind::Text:
-                    values += (p.empty ? QStringLiteral("null") : quoted(p.value)) + QStringLiteral(", ");
-                    break;
-                }
+                appendValue(values, p);
+                values += QStringLiteral(", ");
             });
         }
-        return QStringLiteral("insert into ") + m_table + LF + QStringLiteral("         (") + names +
-               QStringLiteral("ins_scode, ins_date)") + LF + QStringLiteral("      values(") + values +
-               quoted(gsUserID) + QStringLiteral(", getdate())");
+        QString sql = QStringLiteral("insert into ") % m_table % LF % QStringLiteral("         (") % names %
+                      QStringLiteral("ins_scode, ins_date)") % LF % QStringLiteral("      values(") % values;
+        appendQuoted(sql, gsUserID);
+        sql += QStringLiteral(", getdate())");
+        return sql;
     }
 
     QString updateText(bool clearing)
     {
-        QString sql = QStringLiteral("update ") + m_table + QStringLiteral(" set") + LF;
+        QString sql;
+        sql.reserve(160 + qsizetype(m_items.size()) * 48);
+        sql += QStringLiteral("update ") % m_table % QStringLiteral(" set") % LF;
         for (const Item& it : m_items) {
             if (!inSet(it))
                 continue;
             const QString name = it.name.toLower();
             if (clearing) {
                 // Every non-key column is nulled whatever it holds, so nothing is read.
-                sql += name + QStringLiteral(" = null, ") + LF;
+                sql += name % QStringLiteral(" = null, ") % LF;
                 continue;
             }
             piece(it, [&](const Piece& p) {
-                switch (p.kind) {
-                case Kind::Check:
-                    sql += name + QStringLiteral(" = ") + quoted(p.value);
-                    break;
-                case Kind::Number:
-                    sql += name + QStringLiteral(" = ") + (p.empty ? QStringLiteral("0") : number(p.value));
-                    break;
-                case Kind::Text:
-                    sql +=
-                        name + QStringLiteral(" = ") + (p.empty ? QStringLiteral("null") : quoted(p.value));
-                    break;
-                }
-                sql += QStringLiteral(", ") + LF;
+                sql += name % QStringLiteral(" = ");
+                appendValue(sql, p);
+                sql += QStringLiteral(", ") % LF;
             });
         }
-        sql += QStringLiteral("up_scode = ") + quoted(gsUserID) + QStringLiteral(", ") + LF +
-               QStringLiteral("up_date = getdate()") + LF + LF + QStringLiteral(" where 1 = 1") + LF;
-        return sql + whereItems();
+        sql += QStringLiteral("up_scode = ");
+        appendQuoted(sql, gsUserID);
+        sql += QStringLiteral(", ") % LF % QStringLiteral("up_date = getdate()") % LF % LF %
+               QStringLiteral(" where 1 = 1") % LF;
+        appendWhereItems(sql);
+        return sql;
     }
 
-    QString whereItems()
+    void appendWhereItems(QString& sql)
     {
-        QString sql;
         for (const Item& it : m_items) {
             if (!inWhere(it))
                 continue;
             const QString name = it.name.toLower();
             piece(it, [&](const Piece& p) {
-                sql += QStringLiteral(" and ") + name + QStringLiteral(" = ") +
-                       (p.kind == Kind::Number ? number(p.keyText) : quoted(p.keyText)) + LF;
+                sql += QStringLiteral(" and ") % name % QStringLiteral(" = ");
+                if (p.kind == Kind::Number)
+                    sql += number(p.keyText);
+                else
+                    appendQuoted(sql, p.keyText);
+                sql += LF;
             });
         }
-        return sql;
     }
 
     const QString& m_table;
@@ -191,19 +218,20 @@ private:
 
 void addControls(std::vector<Item>& items, const std::vector<FieldInfo>& fields, bool header)
 {
-    for (const FieldInfo& f : fields) {
-        QWidget* control = f.control;
-        items.push_back({f.name, f.flags, header, [control] { return recvalues::fnControlPiece(control); }});
-    }
+    for (const FieldInfo& f : fields)
+        items.push_back({.name = f.name, .flags = f.flags, .header = header, .control = f.control});
 }
 
 void addCells(std::vector<Item>& items, const std::vector<SSFieldInfo>& columns, QWidget* grid,
               recvalues::CellTrim trim)
 {
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const int col = int(i) + 1;
-        items.push_back({columns[i].name, columns[i].flags, false,
-                         [grid, col, trim] { return recvalues::fnCellPiece(grid, col, trim); }});
+        items.push_back({.name = columns[i].name,
+                         .flags = columns[i].flags,
+                         .cell = true,
+                         .grid = grid,
+                         .col = int(i) + 1,
+                         .trim = trim});
     }
 }
 
@@ -211,6 +239,7 @@ std::vector<Item> gridItems(const std::vector<SSFieldInfo>& columns, QWidget* gr
 {
     fnTryStep([&] { recvalues::sbGridSetRow(grid, row); });
     std::vector<Item> items;
+    items.reserve(columns.size());
     addCells(items, columns, grid, recvalues::CellTrim::Trailing);
     return items;
 }
@@ -220,6 +249,7 @@ std::vector<Item> masterDetailItems(const std::vector<FieldInfo>& header,
 {
     fnTryStep([&] { recvalues::sbGridSetRow(grid, row); });
     std::vector<Item> items;
+    items.reserve(header.size() + columns.size());
     addControls(items, header, true);
     addCells(items, columns, grid, recvalues::CellTrim::Leading);
     return items;
@@ -228,6 +258,7 @@ std::vector<Item> masterDetailItems(const std::vector<FieldInfo>& header,
 std::vector<Item> recordItems(const std::vector<FieldInfo>& fields)
 {
     std::vector<Item> items;
+    items.reserve(fields.size());
     addControls(items, fields, false);
     return items;
 }
