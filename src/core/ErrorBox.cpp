@@ -20,24 +20,3 @@ QString fnErrorText(const std::exception_ptr& error)
         return QStringLiteral("Unknown error");
     }
 }
-
-bool fnTryStep(const std::function<void()>& step)
-{
-    try {
-        step();
-        return true;
-    } catch (...) {
-        sbShowError(fnErrorText(std::current_exception()));
-        return false;
-    }
-}
-
-bool fnSkipStep(const std::function<void()>& step)
-{
-    try {
-        step();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <exception>
-#include <functional>
 
 // Shows the description with style 48 and gsMsgTitle.
 void sbShowError(const QString& description);
@@ -16,8 +15,26 @@ void sbShowError(const QString& description);
 QString fnErrorText(const std::exception_ptr& error);
 
 // "With a handler, go on with the next statement": runs the step; an error shows the error box
-// and is swallowed. Returns True when the step ran without error.
-bool fnTryStep(const std::function<void()>& step);
+// and is swallowed. Returns True when the step ran without error. (A template, not a
+// std::function: the save drivers run several steps per grid row.)
+template <typename Step> bool fnTryStep(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        sbShowError(fnErrorText(std::current_exception()));
+        return false;
+    }
+}
 
 // "Skip the failing statement without a message": runs the step and swallows any error.
-bool fnSkipStep(const std::function<void()>& step);
+template <typename Step> bool fnSkipStep(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
