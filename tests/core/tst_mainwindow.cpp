@@ -4,6 +4,7 @@
 #include "CoreFixture.h"
 
 #include "components/controls/StatusBar.h"
+#include "components/controls/Twips.h"
 #include "components/controls/xToolbar.h"
 #include "core/FYFMAIN.h"
 #include "core/Globals.h"
@@ -45,6 +46,7 @@ private slots:
     void logoKeepsToRightEnd();
     void clockText_data();
     void clockText();
+    void clockPanelShowsWholeText();
 
 private:
     AllCommandsScreen* allScreen() const
@@ -320,6 +322,20 @@ void TestMainWindow::clockText()
     QFETCH(QDateTime, now);
     QFETCH(QString, text);
     QCOMPARE(FYFMAIN::fnClock_Text(now, QLocale(locale)), text);
+}
+
+// The clock's text must not be cut at the panel's design width: its last field is the
+// before/after-noon text.
+void TestMainWindow::clockPanelShowsWholeText()
+{
+    StatusBar* bar = m_main->StsBar();
+    auto* panel5 = bar->findChild<QLabel*>(QStringLiteral("Panel5"));
+    QVERIFY(panel5);
+    bar->SetPanelText(5, QStringLiteral("2024/03/07  01:05:09  PM"));
+    QVERIFY(panel5->contentsRect().width() >= panel5->fontMetrics().horizontalAdvance(panel5->text()));
+    // A short text gives the panel its design width back.
+    bar->SetPanelText(5, QStringLiteral("x"));
+    QCOMPARE(panel5->width(), twips::px(2120));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setSizeGripEnabled(false);
@@ -31,7 +33,24 @@ void StatusBar::SetPanelText(int panel, const QString& text)
 {
     if (panel < 1 || panel > int(m_panels.size()))
         return;
-    m_panels[std::size_t(panel - 1)]->setText(text);
+    QLabel* label = m_panels[std::size_t(panel - 1)];
+    label->setText(text);
+    if (panel != 1)
+        fitPanel(panel);
+}
+
+void StatusBar::fitPanel(int panel)
+{
+    // A fixed panel grows when its text would be cut (the clock's before/after-noon text in a
+    // wider font than the design's), and never shrinks below its design width.
+    QLabel* label = m_panels[std::size_t(panel - 1)];
+    const int design = m_widths[std::size_t(panel - 1)];
+    if (design <= 0)
+        return;
+    const QMargins margins = label->contentsMargins();
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() +
+                       margins.right() + 2 * label->frameWidth() + 2;
+    label->setFixedWidth(std::max(design, needed));
 }
 
 void StatusBar::SetPanelWidth(int panel, int widthTwips, int minWidthTwips)
@@ -40,6 +59,8 @@ void StatusBar::SetPanelWidth(int panel, int widthTwips, int minWidthTwips)
         return;
     QLabel* label = m_panels[std::size_t(panel - 1)];
     label->setMinimumWidth(twips::px(minWidthTwips));
-    if (panel != 1)
-        label->setFixedWidth(twips::px(widthTwips));
+    if (panel != 1) {
+        m_widths[std::size_t(panel - 1)] = twips::px(widthTwips);
+        fitPanel(panel);
+    }
 }

@@ -19,9 +19,13 @@ public:
     QString PanelText(int panel) const;
     void SetPanelText(int panel, const QString& text);
 
-    // Width and minimum width of a panel, in twips.
+    // Width and minimum width of a panel, in twips. Panels 2 to 5 keep that width, but grow when
+    // their text would be cut.
     void SetPanelWidth(int panel, int widthTwips, int minWidthTwips);
 
 private:
+    void fitPanel(int panel);
+
     std::array<QLabel*, 5> m_panels{};
+    std::array<int, 5> m_widths{}; // design widths of the fixed panels, pixels
 };
