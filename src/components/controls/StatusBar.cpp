@@ -47,9 +47,12 @@ void StatusBar::fitPanel(int panel)
     const int design = m_widths[std::size_t(panel - 1)];
     if (design <= 0)
         return;
+    // A framed label indents its text by half an x on top of its margins.
+    const QFontMetrics metrics = label->fontMetrics();
     const QMargins margins = label->contentsMargins();
-    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() +
-                       margins.right() + 2 * label->frameWidth() + 2;
+    const int needed = metrics.horizontalAdvance(label->text()) +
+                       metrics.horizontalAdvance(QLatin1Char('x')) + margins.left() + margins.right() +
+                       2 * label->frameWidth();
     label->setFixedWidth(std::max(design, needed));
 }
 
