@@ -153,22 +153,15 @@ bool DbConnection::beginTrans(QString* error)
 
 bool DbConnection::commitTrans(QString* error)
 {
-    if (!m_inTransaction) {
-        *error = QStringLiteral("시작된 트랜잭션이 없습니다.");
-        return false;
-    }
-    m_inTransaction = false;
-    if (!ready(error))
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (db.commit())
-        return true;
-    *error = clean(db.lastError().text());
-    db.rollback();
-    return false;
+    return endTrans(true, error);
 }
 
 bool DbConnection::rollbackTrans(QString* error)
+{
+    return endTrans(false, error);
+}
+
+bool DbConnection::endTrans(bool commit, QString* error)
 {
     if (!m_inTransaction) {
         *error = QStringLiteral("시작된 트랜잭션이 없습니다.");
@@ -178,8 +171,11 @@ bool DbConnection::rollbackTrans(QString* error)
     if (!ready(error))
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (db.rollback())
+    if (commit ? db.commit() : db.rollback())
         return true;
     *error = clean(db.lastError().text());
+    // A refused commit must not leave a transaction nobody knows of.
+    if (commit)
+        db.rollback();
     return false;
 }

@@ -49,6 +49,8 @@ public:
 
 private:
     bool ready(QString* error) const;
+    // Commits (true) or rolls back the open transaction.
+    bool endTrans(bool commit, QString* error);
     QString clean(const QString& text) const;
 
     QString m_name;
