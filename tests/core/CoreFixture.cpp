@@ -4,6 +4,7 @@
 #include "components/controls/xToolbar.h"
 #include "core/FYFMAIN.h"
 #include "core/Globals.h"
+#include "core/ScreenCommands.h"
 #include "core/Settings.h"
 #include "platform/Registry.h"
 #include "platform/RuntimeError.h"
@@ -94,6 +95,26 @@ void GridScreen::Data_save()
 {
     calls << QStringLiteral("Data_save");
     throw RuntimeError(QStringLiteral("the save failed"));
+}
+
+MainWindowWorld::MainWindowWorld(const QString& userId)
+{
+    sbGlobals_Reset();
+    sbMsg_Load(QString());
+    gsUserID = userId;
+    gsUserName = QStringLiteral("관리자");
+    sbKey_Init();
+    m_screens.Add<AllCommandsScreen>(QStringLiteral("FCFI0201"));
+    m_screens.Add<GridScreen>(QStringLiteral("FCFI0101"));
+    m_main = std::make_unique<FYFMAIN>();
+    m_main->SetScreens(&m_screens);
+    gfrmMain = m_main.get();
+}
+
+MainWindowWorld::~MainWindowWorld()
+{
+    m_main.reset();
+    sbGlobals_Reset();
 }
 
 } // namespace coretest

@@ -3,10 +3,14 @@
 // variables, and small screens that record which of their operations ran.
 #pragma once
 
+#include "core/FYFMAIN.h"
 #include "core/ScreenForm.h"
+#include "core/ScreenRegistry.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace coretest {
 
@@ -85,6 +89,22 @@ public:
 
 protected:
     void StartAction() override { ++activations; }
+};
+
+// A started program without a database: message and key tables filled, the user given, a shown
+// main window as gfrmMain whose menus open the two test screens (FCFI0201 all commands, FCFI0101
+// a grid screen). Destroyed, it puts the run-wide state back.
+class MainWindowWorld
+{
+public:
+    explicit MainWindowWorld(const QString& userId);
+    ~MainWindowWorld();
+
+    FYFMAIN* main() const { return m_main.get(); }
+
+private:
+    ScreenRegistry m_screens;
+    std::unique_ptr<FYFMAIN> m_main;
 };
 
 } // namespace coretest

@@ -22,6 +22,7 @@
 
 using coretest::AllCommandsScreen;
 using coretest::GridScreen;
+using coretest::MainWindowWorld;
 
 class TestCommands : public QObject
 {
@@ -48,29 +49,21 @@ private slots:
 private:
     AllCommandsScreen* openAll();
 
-    ScreenRegistry m_screens;
-    std::unique_ptr<FYFMAIN> m_main;
+    std::unique_ptr<MainWindowWorld> m_world;
+    FYFMAIN* m_main = nullptr;
 };
 
 void TestCommands::init()
 {
-    sbGlobals_Reset();
-    sbMsg_Load(QString());
-    gsUserID = QStringLiteral("ADMIN");
-    gsUserName = QStringLiteral("관리자");
-    sbKey_Init();
-    m_screens.Add<AllCommandsScreen>(QStringLiteral("FCFI0201"));
-    m_screens.Add<GridScreen>(QStringLiteral("FCFI0101"));
-    m_main = std::make_unique<FYFMAIN>();
-    m_main->SetScreens(&m_screens);
-    gfrmMain = m_main.get();
+    m_world = std::make_unique<MainWindowWorld>(QStringLiteral("ADMIN"));
+    m_main = m_world->main();
     m_main->show();
 }
 
 void TestCommands::cleanup()
 {
-    m_main.reset();
-    sbGlobals_Reset();
+    m_main = nullptr;
+    m_world.reset();
 }
 
 AllCommandsScreen* TestCommands::openAll()

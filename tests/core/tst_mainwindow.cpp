@@ -24,6 +24,7 @@
 
 using coretest::AllCommandsScreen;
 using coretest::GridScreen;
+using coretest::MainWindowWorld;
 
 class TestMainWindow : public QObject
 {
@@ -58,30 +59,22 @@ private:
         return qobject_cast<GridScreen*>(m_main->FindScreen(QStringLiteral("FCFI0101")));
     }
 
-    ScreenRegistry m_screens;
-    std::unique_ptr<FYFMAIN> m_main;
+    std::unique_ptr<MainWindowWorld> m_world;
+    FYFMAIN* m_main = nullptr;
 };
 
 void TestMainWindow::init()
 {
-    sbGlobals_Reset();
-    sbMsg_Load(QString());
-    gsUserID = QStringLiteral("admin");
-    gsUserName = QStringLiteral("관리자");
-    sbKey_Init();
-    m_screens.Add<AllCommandsScreen>(QStringLiteral("FCFI0201"));
-    m_screens.Add<GridScreen>(QStringLiteral("FCFI0101"));
-    m_main = std::make_unique<FYFMAIN>();
-    m_main->SetScreens(&m_screens);
-    gfrmMain = m_main.get();
+    m_world = std::make_unique<MainWindowWorld>(QStringLiteral("admin"));
+    m_main = m_world->main();
     m_main->resize(1200, 800);
     m_main->show();
 }
 
 void TestMainWindow::cleanup()
 {
-    m_main.reset();
-    sbGlobals_Reset();
+    m_main = nullptr;
+    m_world.reset();
 }
 
 void TestMainWindow::menus_data()
