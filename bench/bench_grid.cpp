@@ -4,6 +4,7 @@
 // the locking of the key column (sbSSCellLock), with the grid shown and its events processed.
 // The reporter prints the ratio (target at most 2) and the resident memory the grid adds per
 // 100,000 rows.
+#include "BenchData.h"
 #include "components/controls/SpreadModel.h"
 #include "components/controls/sSpread.h"
 #include "components/db/clsRecord.h"
@@ -26,36 +27,10 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+using benchdata::kRows;
 const char* const kQuery = "select code, name, remark from bench order by code";
 
 QString g_path;
-
-bool makeDatabase(const QString& path)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
-        return false;
-    sqlite3_exec(db, "create table bench (code varchar(8) primary key, name varchar(20), remark varchar(40))",
-                 nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "insert into bench values (?, ?, ?)", -1, &insert, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-        const std::string code = "C" + std::to_string(1000000 + i);
-        const std::string name = "사용자 " + std::to_string(i);
-        const std::string remark = "생산본부 " + std::to_string(i % 97) + "팀 remark";
-        sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 3, remark.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    const bool ok = sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
 
 // One session and one open result for the whole run; each iteration reads it from its first row.
 struct Source
@@ -245,7 +220,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     g_path = dir.filePath(QStringLiteral("bench.sqlite"));
-    if (!dir.isValid() || !makeDatabase(g_path)) {
+    if (!dir.isValid() || !benchdata::makeDatabase(g_path)) {
         std::fprintf(stderr, "cannot make the benchmark database\n");
         return 1;
     }

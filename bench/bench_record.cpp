@@ -1,6 +1,7 @@
 // Reading a result through clsRecord against the SQLite C API doing the same reads in the same
 // run: 100,000 rows of three text columns, every field read (GData on one side, column_text on
 // the other). The reporter prints the ratio of the two; the target is at most 3.
+#include "BenchData.h"
 #include "components/db/clsRecord.h"
 #include "components/db/clsSession.h"
 
@@ -16,39 +17,10 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+using benchdata::kRows;
 const char* const kQuery = "select code, name, remark from bench";
 
 QString g_path; // the benchmark database, made once by main()
-
-bool makeDatabase(const QString& path)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
-        return false;
-    sqlite3_exec(
-        db,
-        "create table bench (code varchar(8) collate nocase primary key, name varchar(20) collate nocase, "
-        "remark varchar(40) collate nocase)",
-        nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "insert into bench values (?, ?, ?)", -1, &insert, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-        const std::string code = "C" + std::to_string(1000000 + i);
-        const std::string name = "사용자 " + std::to_string(i); // Korean text, as the tables hold
-        const std::string remark = "생산본부 " + std::to_string(i % 97) + "팀 remark";
-        sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 3, remark.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    const bool ok = sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
 
 void BM_RawSqlite(benchmark::State& state)
 {
@@ -144,7 +116,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     g_path = dir.filePath(QStringLiteral("bench.sqlite"));
-    if (!dir.isValid() || !makeDatabase(g_path)) {
+    if (!dir.isValid() || !benchdata::makeDatabase(g_path)) {
         std::fprintf(stderr, "cannot make the benchmark database\n");
         return 1;
     }

@@ -1,2 +1,2 @@
 # Benchmarks of the database components.
-basedata_add_bench(bench_record bench_record.cpp)
+basedata_add_bench(bench_record bench_record.cpp BenchData.cpp BenchData.h)
