@@ -12,7 +12,6 @@
 #include "core/ErrorBox.h"
 #include "core/FYFMAIN.h"
 #include "core/Globals.h"
-#include "core/ScreenCommands.h"
 #include "core/editing/Binding.h"
 #include "core/editing/GridHelpers.h"
 #include "core/editing/SaveDrivers.h"
