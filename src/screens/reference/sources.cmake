@@ -10,4 +10,6 @@ target_sources(basedata_lib PRIVATE
     screens/reference/FCFI0105.h
     screens/reference/GridScreen.cpp
     screens/reference/GridScreen.h
+    screens/reference/ScreenParts.cpp
+    screens/reference/ScreenParts.h
 )
