@@ -418,7 +418,7 @@ void TestHeaderDetail::statements()
     QCOMPARE(mode == QLatin1String("SS") ? screen->fnSSQuery_SQL() : screen->fnQuery_SQL(mode), sql);
 }
 
-// The Part leaves a typed name open: a name of the list chooses its category, any other text
+// A name typed into the name combo: a name of the list chooses its category, any other text
 // leaves the code as it was.
 void TestHeaderDetail::typedNameChoosesCategory()
 {
