@@ -193,6 +193,8 @@ private slots:
     void queryOnlyUser_data();
     void queryOnlyUser();
     void failedQueryClosesScreen();
+    void exitClosesScreen_data();
+    void exitClosesScreen();
     void controlsNamed_data();
     void controlsNamed();
 
@@ -541,6 +543,9 @@ void TestHeaderDetail::insertOverStoredKeys()
     ScreenFixture::key(Qt::Key_Return);
     ScreenFixture::typeCell(ss, 1, 2, QStringLiteral("06"));
     ScreenFixture::typeCell(ss, 2, 2, QStringLiteral("added"));
+    const bool programs = name == QLatin1String("FCFI0103");
+    if (programs)
+        ScreenFixture::typeCell(ss, 3, 2, QStringLiteral("20240131"));
     QCOMPARE(ScreenFixture::mark(ss, 1) + ScreenFixture::mark(ss, 2), QStringLiteral("II"));
 
     run(f, screen, QStringLiteral("F5"));
@@ -549,6 +554,10 @@ void TestHeaderDetail::insertOverStoredKeys()
     QCOMPARE(rows.mid(2, 2), (QList<QStringList>{sl({"20", "05", "renamed", "SEED", "ADMIN"}),
                                                  sl({"20", "06", "added", "ADMIN", ""})}));
     QCOMPARE(rows.size(), 7);
+    // The creation date is a date cell, stored as the grid shows it.
+    if (programs)
+        QCOMPARE(f.db.scalar(QStringLiteral("select create_date from tcfprg where prg_code = '06'")),
+                 QStringLiteral("2024/01/31"));
     QCOMPARE(gridKeys(screen), sl({"05", "06"}));
     QVERIFY(!screen->CboUpmugu_Code1()->isEnabled());
 }
@@ -782,6 +791,35 @@ void TestHeaderDetail::failedQueryClosesScreen()
     QCOMPARE(f.responder.boxes().front().title, gsMsgTitle);
     QVERIFY(!f.responder.boxes().front().text.isEmpty());
     QCOMPARE(f.panel(4), QStringLiteral("FYFMAIN"));
+}
+
+void TestHeaderDetail::exitClosesScreen_data()
+{
+    bothScreens();
+}
+
+void TestHeaderDetail::exitClosesScreen()
+{
+    QFETCH(QString, name);
+    ScreenFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    seedStandard(f, name);
+    HeaderDetailScreen* screen = openScreen(f, name);
+    QVERIFY(screen);
+    show(f, screen, u8("인사관리"));
+    QPointer<HeaderDetailScreen> watch(screen);
+    ScreenFixture::go(screen->SS(), 1, 1);
+    ScreenFixture::key(Qt::Key_X, Qt::AltModifier);
+    ScreenFixture::settle();
+    QVERIFY(!watch);
+    QVERIFY(f.main->MdiArea()->subWindowList().isEmpty());
+    QCOMPARE(f.panel(4), QStringLiteral("FYFMAIN"));
+    QVERIFY(f.responder.boxes().empty());
+    // Opened again, it starts afresh.
+    screen = openScreen(f, name);
+    QVERIFY(screen);
+    QCOMPARE(screen->Mode(), u8("추가"));
+    QCOMPARE(screen->SS()->DataRowCnt(), 0L);
 }
 
 void TestHeaderDetail::controlsNamed_data()
