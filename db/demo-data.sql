@@ -16,17 +16,17 @@ INSERT INTO tcfupmu (upmugu_code, upmu_name, ins_scode, ins_date) VALUES
     ('30', '생산관리', 'ADMIN', '2019-03-04 09:00:00'),
     ('90', '기준정보', 'ADMIN', '2019-03-04 09:00:00');
 
--- Classification codes.
+-- Classification codes; 90 has none yet.
 INSERT INTO tcf01 (upmugu_code, bulru_code, bulru_name, ins_scode, ins_date) VALUES
     ('10', '10', '부서구분', 'ADMIN', '2019-03-04 09:10:00'),
     ('10', '30', '직급', 'ADMIN', '2019-03-04 09:10:00'),
     ('20', '10', '계정과목', 'ADMIN', '2019-03-04 09:10:00'),
     ('20', '20', '거래처구분', 'ADMIN', '2019-03-04 09:10:00'),
     ('30', '17', '주야구분', 'ADMIN', '2019-03-04 09:10:00'),
-    ('30', '29', '작업자구분', 'ADMIN', '2019-03-04 09:10:00'),
-    ('90', '10', '공통코드', 'ADMIN', '2019-03-04 09:10:00');
+    ('30', '29', '작업자구분', 'ADMIN', '2019-03-04 09:10:00');
 
--- Programs: the eight screens of this system under 기준정보, and two of the other systems.
+-- Programs: the eight screens of this system under 기준정보, and two of the other systems; 20
+-- has none yet.
 INSERT INTO tcfprg (prg_gubun, prg_code, Prg_name, create_date, edit_date, unload_date, tlx, ins_scode, ins_date) VALUES
     ('90', 'FCFI0101', '업무분류정보', '2019/03/04', '2023/11/20', NULL, NULL, 'ADMIN', '2019-03-04 09:20:00'),
     ('90', 'FCFI0102', '분류코드정보', '2019/03/04', NULL, NULL, NULL, 'ADMIN', '2019-03-04 09:20:00'),

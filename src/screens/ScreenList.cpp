@@ -2,12 +2,16 @@
 
 #include "core/ScreenRegistry.h"
 #include "screens/reference/FCFI0101.h"
+#include "screens/reference/FCFI0102.h"
+#include "screens/reference/FCFI0103.h"
 #include "screens/reference/FCFI0104.h"
 #include "screens/reference/FCFI0105.h"
 
 void sbScreens_Register(ScreenRegistry& registry)
 {
     registry.Add<FCFI0101>(QStringLiteral("FCFI0101"));
+    registry.Add<FCFI0102>(QStringLiteral("FCFI0102"));
+    registry.Add<FCFI0103>(QStringLiteral("FCFI0103"));
     registry.Add<FCFI0104>(QStringLiteral("FCFI0104"));
     registry.Add<FCFI0105>(QStringLiteral("FCFI0105"));
 }

@@ -74,7 +74,7 @@ public:
     // Opens a screen as the user does: its menu item when the item can be chosen, else (the
     // switched-off postal-code item) the main window's open-by-name entry. Events are processed,
     // so a refused screen has closed again when this returns.
-    GridScreen* open(const QString& name)
+    template <typename T = GridScreen> T* open(const QString& name)
     {
         static const QStringList items = {QStringLiteral("FCFI0101"), QStringLiteral("FCFI0102"),
                                           QStringLiteral("FCFI0103"), QStringLiteral("FCFI0104"),
@@ -85,12 +85,12 @@ public:
         else
             main->OpenScreen(name);
         settle();
-        return screen(name);
+        return screen<T>(name);
     }
 
-    GridScreen* screen(const QString& name) const
+    template <typename T = GridScreen> T* screen(const QString& name) const
     {
-        return qobject_cast<GridScreen*>(main->FindScreen(name));
+        return qobject_cast<T*>(main->FindScreen(name));
     }
 
     // Lets queued closes and deferred deletes run.

@@ -171,6 +171,10 @@ QString fnModeDelete()
 {
     return QString::fromUtf8("삭제");
 }
+QString fnTitleDelete()
+{
+    return titleDelete();
+}
 
 bool fnData_Save(const QString& mode, const QString& table, std::vector<FieldInfo>& fields, clsRecord& record,
                  int confirm, int clearing)

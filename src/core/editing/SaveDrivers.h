@@ -21,6 +21,8 @@ class clsRecord;
 QString fnModeInsert(); // "추가"
 QString fnModeQuery();  // "조회"
 QString fnModeDelete(); // "삭제"
+// The title of the delete boxes, "자료삭제" (also a screen's own refusal to delete).
+QString fnTitleDelete();
 
 // One record held in bound controls: mode "추가" inserts, "조회" updates, "삭제" deletes (or,
 // with clearing 1, nulls the non-key columns). confirm 1 asks first.

@@ -11,11 +11,13 @@
 //
 // Relies on: ScreenForm (activation, key preview, closing), the editing layer (sbSSField_Add,
 // fnSQL_SelectSS, sbDataSSFill2, fnDataSS_Save, fnSave_InTrans, the grid cell helpers) and the
-// shared connection of gclsSession through the screen's own clsRecord.
+// shared connection of gclsSession through the screen's own clsRecord; the parts it builds like
+// the header/detail screens come from ScreenParts.
 #pragma once
 
 #include "core/ScreenForm.h"
 #include "core/editing/FieldInfo.h"
+#include "screens/reference/ScreenParts.h"
 
 #include <QRect>
 #include <QString>
@@ -30,18 +32,6 @@ class cText;
 class lTitle;
 class sSpread;
 class xPanel;
-
-// One grid column as sbSSField_Add registers it (no SQL expression, no decimals).
-struct GridColumnDef
-{
-    QString name;    // database column
-    QString heading; // column heading
-    QString code;    // cell-type code of sbSSField_Add ("C" text, "S" picture mask ...)
-    QString format;  // picture mask of an "S" column
-    int width = 0;   // grid column-width units
-    int maxLen = 0;
-    int flags = 0; // FLD_KEY for the key column
-};
 
 // The search strip above the grid: a caption label and a text box whose text filters one column
 // with "like '%text%'".

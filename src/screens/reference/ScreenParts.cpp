@@ -1,0 +1,129 @@
+#include "screens/reference/ScreenParts.h"
+
+#include "components/controls/StatusBar.h"
+#include "components/controls/Twips.h"
+#include "components/controls/VbColor.h"
+#include "components/controls/lTitle.h"
+#include "components/controls/sSpread.h"
+#include "components/controls/xPanel.h"
+#include "components/db/clsRecord.h"
+#include "components/db/clsSession.h"
+#include "core/ErrorBox.h"
+#include "core/FYFMAIN.h"
+#include "core/Globals.h"
+#include "core/ScreenForm.h"
+#include "platform/RuntimeError.h"
+
+#include <QFont>
+#include <QPalette>
+
+namespace {
+
+// The client area of every reference form, twips.
+constexpr int kFormWidth = 15240;
+constexpr int kFormHeight = 9300;
+
+QRect px(const QRect& r)
+{
+    return twips::rect(r.x(), r.y(), r.width(), r.height());
+}
+
+} // namespace
+
+namespace screenparts {
+
+[[noreturn]] void raiseNotSet()
+{
+    throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
+}
+
+void sbForm_Look(QWidget* form, bool screenFont)
+{
+    form->resize(twips::px(kFormWidth), twips::px(kFormHeight));
+    form->setAutoFillBackground(true);
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Window, vb::toQColor(vb::vbPanelGrey));
+    form->setPalette(palette);
+    if (screenFont)
+        form->setFont(QFont(QStringLiteral("굴림체"), 9));
+}
+
+xPanel* fnPanel_Add(QWidget* parent, const QString& name, const QRect& rect)
+{
+    auto* panel = new xPanel(parent);
+    panel->setObjectName(name);
+    panel->setAccessibleName(name);
+    panel->setGeometry(px(rect));
+    return panel;
+}
+
+lTitle* fnTitle_Add(QWidget* parent, const QString& caption, const QRect& rect)
+{
+    auto* title = new lTitle(caption, parent);
+    title->setObjectName(QStringLiteral("SSPanel6"));
+    title->setGeometry(px(rect));
+    return title;
+}
+
+sSpread* fnGrid_Add(QWidget* panel, const QRect& rect, bool multiBlocks, bool buttonFaceGreyArea)
+{
+    auto* ss = new sSpread(panel);
+    ss->setObjectName(QStringLiteral("SS"));
+    ss->setAccessibleName(QStringLiteral("SS"));
+    ss->setGeometry(px(rect));
+    ss->setEditModePermanent(true);
+    ss->setEditModeReplace(true);
+    ss->setNoBorder(true);
+    ss->setSelBackColor(vb::vbYellow);
+    ss->setShowToolbar(false);
+    ss->setAllowMultiBlocks(multiBlocks);
+    if (buttonFaceGreyArea)
+        ss->setGrayAreaBackColor(vb::fromQColor(ss->palette().color(QPalette::Button)));
+    return ss;
+}
+
+void sbRecord_Init(std::unique_ptr<clsRecord>& record)
+{
+    fnSkipStep([&] { record = std::make_unique<clsRecord>(); });
+    fnSkipStep([&] {
+        if (!gclsSession || !record)
+            raiseNotSet();
+        record->SetConnection(gclsSession->GetConnection());
+    });
+}
+
+clsRecord& fnRecord(const std::unique_ptr<clsRecord>& record)
+{
+    if (!record)
+        raiseNotSet();
+    return *record;
+}
+
+void sbColumns_Add(std::vector<SSFieldInfo>& columns, sSpread* grid, const std::vector<GridColumnDef>& defs,
+                   int& count)
+{
+    count = 0;
+    columns.clear();
+    for (const GridColumnDef& c : defs) {
+        fnSkipStep([&] {
+            sbSSField_Add(columns, grid, c.name, c.heading, c.code, c.format, c.width, c.maxLen, 0, c.flags,
+                          count, QString());
+        });
+    }
+}
+
+void sbPanel1(const QString& text)
+{
+    if (!gfrmMain)
+        raiseNotSet();
+    gfrmMain->StsBar()->SetPanelText(1, text);
+}
+
+void sbQuery_Failed(ScreenForm* screen, const clsRecord& record)
+{
+    const QString why = record.LastError();
+    sbShowError(why.isEmpty() ? QStringLiteral("The query could not be opened.") : why);
+    QMetaObject::invokeMethod(screen, &ScreenForm::Unload, Qt::QueuedConnection);
+}
+
+} // namespace screenparts
