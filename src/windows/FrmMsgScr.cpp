@@ -343,6 +343,10 @@ FrmMsgScr::FrmMsgScr(QWidget* parent)
         connect(button, &QAbstractButton::clicked, this, [this, i] { cmdCLOSE_Click(i); });
         m_cmdCLOSE[i] = button;
     }
+    // Pictures and the bar have no text: they go by their control names.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->accessibleName().isEmpty())
+            control->setAccessibleName(control->objectName());
 }
 
 FrmMsgScr::~FrmMsgScr()
@@ -788,6 +792,10 @@ int fnMsgScr_Show(int mode, int style, int icon, const QString& title, const QSt
         }
         // A style outside 0..4 would show a window with no button to close it.
         if (mode == 0 && (style < 0 || style > 4))
+            return -1;
+        // One showing at a time: a second showing while a question waits would take its window
+        // from under it.
+        if (mode == 0 && g_msgScr && g_msgScr->ModalShowing())
             return -1;
         if (mousePointer != 0 && mousePointer != platform::MousePointer())
             platform::SetMousePointer(mousePointer);

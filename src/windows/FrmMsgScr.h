@@ -78,6 +78,7 @@ public:
 
     // Whether the window is in a modal showing (set by fnMsgScr_Show around it).
     void SetModalShowing(bool modal) { m_modalShowing = modal; }
+    bool ModalShowing() const { return m_modalShowing; }
 
     // The picture of an icon (52 x 52 pixels) and of its caption (68 x 45 pixels), 1..4.
     static QPixmap IconPicture(int icon);

@@ -117,15 +117,16 @@ void ToolTipWindow::relayout()
         h += std::max(bm.height(), hasStandardIcon(m_icon) ? kIconSize : 0) + 4;
     }
     const int tail = m_balloon ? kTail : 0;
-    resize(w + 2 * kPadding + (m_balloon ? 8 : 0), h + 2 * kPadding + tail);
+    resize(w + 2 * kPadding + (m_balloon ? 12 : 0), h + 2 * kPadding + tail);
     if (m_balloon) {
         QPainterPath path;
         const QRectF body(0, tail, width(), height() - tail);
         path.addRoundedRect(body, 8, 8);
         QPainterPath spike;
-        spike.moveTo(14, tail + 1);
-        spike.lineTo(14, 0);
-        spike.lineTo(14 + tail + 4, tail + 1);
+        const int x = tailX();
+        spike.moveTo(x, tail + 1);
+        spike.lineTo(x, 0);
+        spike.lineTo(x + tail + 4, tail + 1);
         spike.closeSubpath();
         setMask(QRegion(path.united(spike).toFillPolygon().toPolygon()));
     } else {
@@ -136,11 +137,16 @@ void ToolTipWindow::relayout()
     update();
 }
 
+int ToolTipWindow::tailX() const
+{
+    return m_centred ? width() / 2 : 14;
+}
+
 QPoint ToolTipWindow::anchor() const
 {
     if (m_centred && m_owner)
         return m_owner->mapToGlobal(QPoint(m_owner->width() / 2, m_owner->height()));
-    return QCursor::pos() + QPoint(0, 20);
+    return m_pointer + QPoint(0, 20);
 }
 
 void ToolTipWindow::moveToAnchor()
@@ -148,7 +154,7 @@ void ToolTipWindow::moveToAnchor()
     const QPoint at = anchor();
     // The balloon's tail points at the place; a rectangle is centred on it or starts there.
     if (m_balloon)
-        move(m_centred ? at - QPoint(width() / 2, 0) : at - QPoint(16, 0));
+        move(at - QPoint(tailX(), 0));
     else
         move(m_centred ? at - QPoint(width() / 2, 0) : at);
 }
@@ -157,6 +163,8 @@ void ToolTipWindow::Popup()
 {
     if (m_text.isEmpty() || !m_owner || !m_owner->isVisible())
         return;
+    if (m_pointer.isNull())
+        m_pointer = QCursor::pos();
     moveToAnchor();
     show();
     raise();
@@ -200,15 +208,16 @@ void ToolTipWindow::paintEvent(QPaintEvent*)
         QPainterPath path;
         path.addRoundedRect(QRectF(0.5, tail + 0.5, width() - 1, height() - tail - 1), 8, 8);
         QPainterPath spike;
-        spike.moveTo(14, tail + 1);
-        spike.lineTo(14, 0.5);
-        spike.lineTo(14 + tail + 4, tail + 1);
+        const int tx = tailX();
+        spike.moveTo(tx, tail + 1);
+        spike.lineTo(tx, 0.5);
+        spike.lineTo(tx + tail + 4, tail + 1);
         spike.closeSubpath();
         p.drawPath(path.united(spike));
     } else {
         p.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
     }
-    int x = kPadding + (m_balloon ? 4 : 0);
+    int x = kPadding + (m_balloon ? 6 : 0);
     int y = kPadding + tail;
     p.setPen(TextColour());
     if (!m_title.isEmpty()) {

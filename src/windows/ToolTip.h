@@ -54,10 +54,13 @@ protected:
 private:
     void relayout();
     QPoint anchor() const;
+    // Where the balloon's tail points, across the tip.
+    int tailX() const;
     void moveToAnchor();
 
     QPointer<QWidget> m_owner;
     QTimer m_wakeUp;
+    QPoint m_pointer; // where the pointer was last seen on the control, in screen pixels
     bool m_balloon = false;
     bool m_centred = false;
     QString m_text;

@@ -334,6 +334,26 @@ private slots:
         QCOMPARE(responder.dialogsShown(), 2);
     }
 
+    // While a question waits, a second showing fails and leaves it alone; closing it (mode 1)
+    // ends the question without a button.
+    void callsWhileQuestionWaits()
+    {
+        platform::ScriptedResponder responder;
+        int second = 99;
+        QString titleAfter;
+        responder.queueShownDialog([&](QDialog& dialog) {
+            second = fnMsgScr_Show(0, 1, 1, QStringLiteral("둘째"), QStringLiteral("끼어들기"), 0, 0, 0);
+            titleAfter = asMsgScr(dialog).lblTitle()->text();
+            fnMsgScr_Show(1, 0, 0, {}, {}, 0, 0, 0);
+            return 3; // the window is gone already: this is no answer
+        });
+        QCOMPARE(fnMsgScr_Show(0, 3, 2, QStringLiteral("첫째"), QStringLiteral("질문"), 0, 0, 0), 0);
+        QCOMPARE(second, -1);
+        QCOMPARE(titleAfter, QStringLiteral("첫째"));
+        QCOMPARE(responder.dialogsShown(), 1);
+        QVERIFY(windowGone());
+    }
+
     // A handler that answers without showing (as the chart window's tests do) gives its value.
     void handlerValueIsTheAnswer()
     {

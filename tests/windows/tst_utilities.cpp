@@ -302,10 +302,21 @@ private slots:
         orphan.setTipText(QStringLiteral("아무 일 없음"));
     }
 
-    // The tip appears when the pointer rests on its control (centred below it) and goes when it
-    // leaves.
+    // The tip appears when the pointer rests on its control, centred below it or below the
+    // pointer, and goes when the pointer leaves.
+    void toolTipShowsOnHover_data()
+    {
+        QTest::addColumn<long>("style");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("rectangle, centred") << 0L << true;
+        QTest::newRow("balloon, centred") << 1L << true;
+        QTest::newRow("rectangle, at the pointer") << 0L << false;
+    }
+
     void toolTipShowsOnHover()
     {
+        QFETCH(long, style);
+        QFETCH(bool, centred);
         QWidget top;
         top.resize(400, 300);
         auto* button = new QPushButton(QStringLiteral("저장"), &top);
@@ -314,14 +325,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&top));
         ToolTip tip;
         tip.setParentControl(button);
-        tip.setCentered(true);
+        tip.setStyle(style);
+        tip.setCentered(centred);
         tip.setTipText(QStringLiteral("자료를 저장합니다."));
         tip.Create();
         QTest::mouseMove(&top, QPoint(10, 10));
         QTest::mouseMove(button, QPoint(20, 10));
         QTRY_VERIFY(tip.Window()->isVisible());
-        const QPoint below = button->mapToGlobal(QPoint(60, 30));
-        QCOMPARE(tip.Window()->pos(), below - QPoint(tip.Window()->width() / 2, 0));
+        const QPoint expected =
+            centred ? button->mapToGlobal(QPoint(60, 30)) - QPoint(tip.Window()->width() / 2, 0)
+                    : button->mapToGlobal(QPoint(20, 10)) + QPoint(0, 20);
+        QCOMPARE(tip.Window()->pos(), expected);
         QTest::mouseMove(&top, QPoint(10, 10));
         QTRY_VERIFY(!tip.Window()->isVisible());
     }
