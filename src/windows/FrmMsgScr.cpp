@@ -588,6 +588,7 @@ void FrmMsgScr::sbForm_InitPosition(int style)
         const QRect r = label->property("twips").toRect();
         w = std::max(w, r.width());
         place(label, 1290, 750 + kLineHeight * i, r.width(), r.height());
+        label->raise();
         label->show();
     }
 
