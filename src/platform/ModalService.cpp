@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 namespace platform {
 namespace {
@@ -140,9 +142,17 @@ int ScriptedResponder::execDialog(QDialog& dialog)
         dialog.reject();
         return QDialog::Rejected;
     }
-    DialogHandler handler = std::move(m_dialogs.front());
+    QueuedDialog queued = std::move(m_dialogs.front());
     m_dialogs.pop_front();
-    return handler(dialog);
+    if (!queued.shown)
+        return queued.handler(dialog);
+    QPointer<QDialog> guard(&dialog);
+    QTimer::singleShot(0, &dialog, [&dialog, guard, handler = std::move(queued.handler)] {
+        const int answer = handler(dialog);
+        if (guard && dialog.isVisible())
+            dialog.done(answer);
+    });
+    return dialog.exec();
 }
 
 QString ScriptedResponder::saveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&)

@@ -86,7 +86,11 @@ public:
 
     void queueAnswer(int answer) { m_answers.push_back(answer); }
     // A dialog with no queued handler is rejected (the user closed it).
-    void queueDialog(DialogHandler handler) { m_dialogs.push_back(std::move(handler)); }
+    void queueDialog(DialogHandler handler) { m_dialogs.push_back({std::move(handler), false}); }
+    // The handler runs while the dialog is really shown modally (so its activation, focus and
+    // pointer can be checked, and its buttons clicked); the handler's return value closes the
+    // dialog unless the handler closed it already, and the dialog's result is returned.
+    void queueShownDialog(DialogHandler handler) { m_dialogs.push_back({std::move(handler), true}); }
     void queueFileName(const QString& path) { m_fileNames.push_back(path); }
     void queueColor(const QColor& colour) { m_colours.push_back(colour); }
 
@@ -104,7 +108,12 @@ public:
 private:
     ModalResponder* m_previous = nullptr;
     std::deque<int> m_answers;
-    std::deque<DialogHandler> m_dialogs;
+    struct QueuedDialog
+    {
+        DialogHandler handler;
+        bool shown = false;
+    };
+    std::deque<QueuedDialog> m_dialogs;
     std::deque<QString> m_fileNames;
     std::deque<QColor> m_colours;
     std::vector<ShownBox> m_boxes;

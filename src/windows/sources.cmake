@@ -2,4 +2,10 @@
 target_sources(basedata_lib PRIVATE
     windows/FrmMsgScr.cpp
     windows/FrmMsgScr.h
+    windows/PopupMenu.cpp
+    windows/PopupMenu.h
+    windows/ToolTip.cpp
+    windows/ToolTip.h
+    windows/vbQueue.cpp
+    windows/vbQueue.h
 )

@@ -55,6 +55,28 @@ private slots:
         QCOMPARE(responder.dialogsShown(), 2);
     }
 
+    // A shown handler runs inside the dialog's own modal loop; its value closes the dialog unless
+    // it closed the dialog itself.
+    void shownDialogRunsWhileModal()
+    {
+        ScriptedResponder responder;
+        QDialog dialog;
+        bool visibleAndModal = false;
+        responder.queueShownDialog([&](QDialog& shown) {
+            visibleAndModal = shown.isVisible() && shown.isModal();
+            return 5;
+        });
+        responder.queueShownDialog([](QDialog& shown) {
+            shown.done(7);
+            return 1;
+        });
+        QCOMPARE(ExecModal(dialog), 5);
+        QVERIFY(visibleAndModal);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(ExecModal(dialog), 7);
+        QCOMPARE(responder.dialogsShown(), 2);
+    }
+
     void pointerIsAStateNotAStack()
     {
         SetMousePointer(11);
