@@ -6,6 +6,7 @@
 
 #include "components/codehelp/CodeSearchDialog.h"
 #include "components/controls/SpreadModel.h"
+#include "components/controls/xPanel.h"
 #include "core/editing/StatementBuilders.h"
 #include "screens/security/FCFI0301.h"
 
@@ -13,6 +14,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -175,6 +177,11 @@ private slots:
     void rotationComesBackAfterThree();
     void failedRotationRollsBackAndSays();
     void exitClosesScreen();
+    void refusedUserNeverSeesScreen();
+    void comingBackQueriesAgain();
+    void resizeFollowsForm();
+    void insertLeavesOneEmptyRowWithLists();
+    void failedQueryClosesScreen();
 };
 
 // ---- opening -----------------------------------------------------------------------------------
@@ -920,6 +927,107 @@ void TestUserScreen::exitClosesScreen()
     QVERIFY(!watch);
     QVERIFY(f.main->MdiArea()->subWindowList().isEmpty());
     QVERIFY(f.responder.boxes().empty());
+}
+
+void TestUserScreen::refusedUserNeverSeesScreen()
+{
+    // 20004 has no permission rows.
+    UserFixture f(true, QStringLiteral("20004"));
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    QVERIFY(!f.openUsers());
+    QVERIFY(f.main->MdiArea()->subWindowList().isEmpty());
+    QCOMPARE(f.responder.texts(), QStringList{u8("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.")});
+    QVERIFY(!f.panel(1).contains(u8("건의 자료가 조회되었습니다.")));
+}
+
+void TestUserScreen::comingBackQueriesAgain()
+{
+    UserFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    sSpread* ss = screen->SS();
+    const long r = rowOf(ss, QStringLiteral("10001"));
+    ScreenFixture::typeCell(ss, 2, r, QStringLiteral("unsaved"));
+    QCOMPARE(ScreenFixture::mark(ss, r), QStringLiteral("U"));
+    clickOption(screen->optUSE(2));
+
+    QVERIFY(f.open(QStringLiteral("FCFI0101")));
+    QCOMPARE(f.panel(4), QStringLiteral("FCFI0101"));
+    QCOMPARE(f.openUsers(), screen);
+    QCOMPARE(f.panel(4), QStringLiteral("FCFI0301"));
+    // Read again with the filter chosen meanwhile; the unsaved edit is gone.
+    QCOMPARE(sorted(UserFixture::codes(ss)), f.usersWhere(QStringLiteral("where emp_code <> 'ADMIN'")));
+    const long again = rowOf(ss, QStringLiteral("10001"));
+    QCOMPARE(ss->GetText(2, again), u8("김민준"));
+    QCOMPARE(ScreenFixture::mark(ss, again), QString());
+    QVERIFY(f.responder.boxes().empty());
+}
+
+void TestUserScreen::resizeFollowsForm()
+{
+    UserFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    QMdiSubWindow* sub = screen->SubWindow();
+    sub->showNormal();
+    sub->resize(900, 640);
+    QCoreApplication::processEvents();
+    // Margins of 45 twips (3 pixels); the grid 180 twips narrower and 990 lower than its panel;
+    // the filter 90 twips from the panel's right edge.
+    const int w = screen->width();
+    const int h = screen->height();
+    QCOMPARE(screen->SSPanel2()->geometry(), QRect(3, 3, w - 6, h - 6));
+    QCOMPARE(screen->SS()->size(), QSize(w - 18, h - 72));
+    QCOMPARE(screen->Frame1()->x(), w - 6 - screen->Frame1()->width() - 6);
+
+    // Too small for the margins: everything stays where it was.
+    const QRect panel = screen->SSPanel2()->geometry();
+    const QSize grid = screen->SS()->size();
+    screen->resize(200, 60);
+    QCOMPARE(screen->SSPanel2()->geometry(), panel);
+    QCOMPARE(screen->SS()->size(), grid);
+}
+
+void TestUserScreen::insertLeavesOneEmptyRowWithLists()
+{
+    UserFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    sSpread* ss = screen->SS();
+    ScreenFixture::typeCell(ss, 2, 1, QStringLiteral("unsaved"));
+    ScreenFixture::key(Qt::Key_F3);
+    QCOMPARE(ss->MaxRows(), 1L);
+    QCOMPARE(ss->DataRowCnt(), 0L);
+    QCOMPARE(ScreenFixture::mark(ss, 1), QString());
+    ss->setCol(10);
+    ss->setRow(1);
+    QCOMPARE(ss->TypeComboBoxList(), u8("주간\t야간\t휴무\t"));
+    QCOMPARE(f.enabledButtons(), (QList<int>{kQuery, kInsert, kSave, kExit}));
+    QVERIFY(f.responder.boxes().empty());
+    // A new user typed into the empty row is inserted.
+    ScreenFixture::typeCell(ss, 1, 1, QStringLiteral("30003"));
+    ScreenFixture::typeCell(ss, 2, 1, u8("하나"));
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.db.scalar(QStringLiteral("select emp_kname from tcfuser where emp_code = '30003'")),
+             u8("하나"));
+    QCOMPARE(platform::MousePointer(), 0);
+}
+
+void TestUserScreen::failedQueryClosesScreen()
+{
+    UserFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.db.exec(QStringLiteral("drop table thu02"));
+    QVERIFY(!f.openUsers());
+    QVERIFY(f.main->MdiArea()->subWindowList().isEmpty());
+    QCOMPARE(f.responder.boxes().size(), std::size_t(1));
+    QCOMPARE(f.responder.boxes().front().style, 48);
+    QCOMPARE(f.responder.boxes().front().title, gsMsgTitle);
+    QCOMPARE(platform::MousePointer(), 0);
 }
 
 QTEST_MAIN(TestUserScreen)
