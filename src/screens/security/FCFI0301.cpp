@@ -5,6 +5,7 @@
 #include "components/controls/VbKeys.h"
 #include "components/controls/sSpread.h"
 #include "components/controls/xPanel.h"
+#include "components/db/SqlText.h"
 #include "components/db/clsRecord.h"
 #include "components/db/clsSession.h"
 #include "core/ErrorBox.h"
@@ -41,12 +42,6 @@ constexpr int kPanelMargin = 45;
 constexpr int kGridBelow = 990;
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString fnQuoted(const QString& value)
-{
-    return QLatin1Char('\'') + fnReplace(value, QStringLiteral("'"), QStringLiteral("''")) +
-           QLatin1Char('\'');
-}
 
 // The administrator account; an empty setting never makes everyone the administrator.
 QString fnAdminID()
@@ -261,7 +256,7 @@ QString FCFI0301::fnQuery_SQL() const
                              " and e.upmugu_code = '10' and e.bulru_code = '30'"})
         sql += QLatin1String(line) + kCrLf;
     // The filter as the buttons stand now; the administrator account is never listed.
-    const QString notAdmin = QStringLiteral("EMP_CODE <> ") + fnQuoted(fnAdminID());
+    const QString notAdmin = QStringLiteral("EMP_CODE <> ") + fnSqlQuote(fnAdminID());
     if (m_optUse[0] && m_optUse[0]->isChecked())
         sql += QStringLiteral(" WHERE USE_OX = '0' ") + kCrLf + QStringLiteral(" AND ") + notAdmin;
     else if (m_optUse[1] && m_optUse[1]->isChecked())
