@@ -656,15 +656,20 @@ void TestUserScreen::departmentPopup_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("choice"); // "" = the popup left without a choice
     QTest::addColumn<QString>("mark");
+    QTest::addColumn<bool>("typing"); // the key comes while a name is being typed into the cell
 
     QTest::newRow("loaded row, F9") << false << int(Qt::Key_F9) << QStringLiteral("1030")
-                                    << QStringLiteral("U");
+                                    << QStringLiteral("U") << false;
     QTest::newRow("loaded row, Enter")
-        << false << int(Qt::Key_Return) << QStringLiteral("2020") << QStringLiteral("U");
+        << false << int(Qt::Key_Return) << QStringLiteral("2020") << QStringLiteral("U") << false;
     // The mark follows the department code in the row, chosen now or before.
-    QTest::newRow("loaded row, cancelled") << false << int(Qt::Key_F9) << QString() << QStringLiteral("U");
-    QTest::newRow("new row, F9") << true << int(Qt::Key_F9) << QStringLiteral("1030") << QStringLiteral("I");
-    QTest::newRow("new row, cancelled") << true << int(Qt::Key_Return) << QString() << QString();
+    QTest::newRow("loaded row, cancelled")
+        << false << int(Qt::Key_F9) << QString() << QStringLiteral("U") << false;
+    QTest::newRow("new row, F9") << true << int(Qt::Key_F9) << QStringLiteral("1030") << QStringLiteral("I")
+                                 << false;
+    QTest::newRow("loaded row, Enter while typing")
+        << false << int(Qt::Key_Return) << QStringLiteral("1030") << QStringLiteral("U") << true;
+    QTest::newRow("new row, cancelled") << true << int(Qt::Key_Return) << QString() << QString() << false;
 }
 
 void TestUserScreen::departmentPopup()
@@ -673,6 +678,7 @@ void TestUserScreen::departmentPopup()
     QFETCH(int, key);
     QFETCH(QString, choice);
     QFETCH(QString, mark);
+    QFETCH(bool, typing);
 
     UserFixture f;
     QVERIFY2(f.ready(), qPrintable(f.db.error()));
@@ -693,6 +699,10 @@ void TestUserScreen::departmentPopup()
     QString caption;
     f.responder.queueDialog(chooseDepartment(choice, &caption));
     ScreenFixture::go(ss, 5, r);
+    if (typing) {
+        ScreenFixture::type(QStringLiteral("xy"));
+        QVERIFY(ScreenFixture::focus() != ss);
+    }
     ScreenFixture::key(Qt::Key(key));
     QCOMPARE(f.responder.dialogsShown(), 1);
     QCOMPARE(caption, u8("자료찾기"));

@@ -490,8 +490,6 @@ void FCFI0301::SS_ComboCloseUp(int col, int row, int /*selChange*/)
 void FCFI0301::sbDeptPopup(long row)
 {
     sSpread* ss = SS();
-    // A name still being typed is taken first, so that the popup's choice is not typed over.
-    ss->commitEditor();
     ss->setCol(kColTeamName);
     ss->setRow(row);
     fnCode_FindSS(m_findCol, ss, QStringLiteral("자료찾기"), QStringLiteral("THU02"),
