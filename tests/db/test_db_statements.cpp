@@ -227,7 +227,7 @@ void TestDbStatements::userRegister()
     clsRecord record;
     record.SetConnection(gclsSession->GetConnection());
     QVERIFY2(record.OpenResult(userQuery(), 1, 3), qPrintable(record.LastError()));
-    // Twelve users, less the administrator and the resigned one.
+    // The users, less the administrator and the two resigned ones.
     QCOMPARE(record.RecordCount(), 10L);
     QCOMPARE(record.FieldCount(), 17);
     const Rows rows = readAll(record);

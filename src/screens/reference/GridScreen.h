@@ -87,13 +87,14 @@ public:
     // The column list as registered (entry i = grid column i + 1).
     const std::vector<SSFieldInfo>& Columns() const { return m_columns; }
 
-    // The statement Data_query runs, with the search box's text as it stands.
-    QString fnQuery_SQL() const;
+    // The statement Data_query runs, with the search box's text as it stands. A screen whose
+    // query joins other tables or filters otherwise gives its own.
+    virtual QString fnQuery_SQL() const;
 
     // Reads the table into the grid; a result without rows leaves one empty row for input.
-    Q_INVOKABLE void Data_query();
+    Q_INVOKABLE virtual void Data_query();
     // An empty grid for new rows, and the rights check again.
-    Q_INVOKABLE void Data_insert();
+    Q_INVOKABLE virtual void Data_insert();
     // Writes the marked rows in one transaction; re-reads the table once committed.
     Q_INVOKABLE void Data_save();
     // The screens print nothing.
@@ -103,11 +104,12 @@ public:
 
 protected:
     void StartAction() override;
+    // The screen's record component; raises error 91 once it has been released.
+    clsRecord& record();
 
 private:
     void buildLayout();
     void sbSS_Init();
-    clsRecord& record();
 
     GridScreenDef m_def;
     std::unique_ptr<clsRecord> m_clsRecord;
