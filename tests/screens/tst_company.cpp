@@ -234,6 +234,7 @@ private slots:
     void taxOfficePopup();
     void taxOfficeFinished_data();
     void taxOfficeFinished();
+    void popupTakingFocusIsNotFinishing();
     void queryOnlyUserCannotSave();
     void refusedUserNeverSeesScreen();
     void failedQueryClosesScreen();
@@ -1170,6 +1171,36 @@ void TestCompany::taxOfficeFinished()
     }
     QCOMPARE(screen->TxtGwanse_Code()->Text(), code);
     QCOMPARE(screen->TxtGwanse_Name()->Text(), name);
+    QVERIFY(f.responder.boxes().empty());
+}
+
+// A real popup takes the focus from the box it was opened from. That is not the user finishing
+// with the box: no look-up (and no second popup) runs behind the first one.
+void TestCompany::popupTakingFocusIsNotFinishing()
+{
+    ScreenFixture f(true);
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.db.exec(QStringLiteral("insert into tcf02 (semu_code, semu_name) values ('901', '화성세무서')"));
+    FCFI0201* screen = openCompany(f);
+    QVERIFY(screen);
+    retype(screen->TxtGwanse_Name(), u8("화성세무서"));
+
+    bool boxLostFocus = false;
+    f.responder.queueDialog([&](QDialog& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        if (auto* search = d.findChild<QLineEdit*>())
+            search->setFocus();
+        QTest::qWait(20);
+        boxLostFocus = !screen->TxtGwanse_Name()->lineEdit()->hasFocus();
+        return searchDialog(d)->Cancel();
+    });
+    ScreenFixture::key(Qt::Key_F9);
+    ScreenFixture::settle();
+
+    QVERIFY(boxLostFocus);
+    QCOMPARE(f.responder.dialogsShown(), 1);
+    QCOMPARE(screen->TxtGwanse_Code()->Text(), QStringLiteral("220"));
     QVERIFY(f.responder.boxes().empty());
 }
 
