@@ -231,24 +231,17 @@ void FCFI0201::buildLayout()
     for (std::size_t i = 1; i < byTab.size(); ++i)
         setTabOrder(byTab[i - 1].second, byTab[i].second);
 
+    // The boxes the screen's own code works with; the others are reached through the field list.
     auto text = [&](int i) { return static_cast<cText*>(m_boxes[std::size_t(i)]); };
     auto masked = [&](int i) { return static_cast<MaskEdBox*>(m_boxes[std::size_t(i)]); };
     m_txtSaupName = text(0);
-    m_txtDaepyo = text(1);
     m_txtSaupNo = text(2);
     m_mskBupinNo = masked(3);
     m_mskZipcode = masked(4);
     m_txtAddr1 = text(5);
     m_txtAddr2 = text(6);
-    m_txtUptae = text(7);
-    m_txtUpjong = text(8);
-    m_txtTel = text(9);
-    m_txtFax = text(10);
     m_txtGwanseCode = text(11);
     m_txtGwanseName = text(12);
-    m_txtDownLoc = text(13);
-    m_txtWebLoc = text(14);
-    m_txtImgLoc = text(15);
     m_txtGwanseCode->setisdicbtn(true);
 
     // The controls' own events.

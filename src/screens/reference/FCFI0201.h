@@ -26,7 +26,6 @@ class QEvent;
 class QObject;
 class cText;
 class clsRecord;
-class lTitle;
 class xPanel;
 
 class FCFI0201 : public ScreenForm
@@ -118,20 +117,12 @@ private:
 
     xPanel* m_panel = nullptr;
     cText* m_txtSaupName = nullptr;
-    cText* m_txtDaepyo = nullptr;
     cText* m_txtSaupNo = nullptr;
     MaskEdBox* m_mskBupinNo = nullptr;
     MaskEdBox* m_mskZipcode = nullptr;
     cText* m_txtAddr1 = nullptr;
     cText* m_txtAddr2 = nullptr;
-    cText* m_txtUptae = nullptr;
-    cText* m_txtUpjong = nullptr;
-    cText* m_txtTel = nullptr;
-    cText* m_txtFax = nullptr;
     cText* m_txtGwanseCode = nullptr;
     cText* m_txtGwanseName = nullptr;
-    cText* m_txtDownLoc = nullptr;
-    cText* m_txtWebLoc = nullptr;
-    cText* m_txtImgLoc = nullptr;
     std::vector<QWidget*> m_boxes; // in registration order
 };
