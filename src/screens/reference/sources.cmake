@@ -12,6 +12,8 @@ target_sources(basedata_lib PRIVATE
     screens/reference/FCFI0104.h
     screens/reference/FCFI0105.cpp
     screens/reference/FCFI0105.h
+    screens/reference/FCFI0201.cpp
+    screens/reference/FCFI0201.h
     screens/reference/GridScreen.cpp
     screens/reference/GridScreen.h
     screens/reference/HeaderDetailScreen.cpp
