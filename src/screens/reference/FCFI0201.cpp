@@ -21,6 +21,7 @@
 #include "core/editing/StatementBuilders.h"
 #include "platform/ModalService.h"
 #include "platform/RuntimeError.h"
+#include "screens/reference/ScreenParts.h"
 
 #include <QKeyEvent>
 #include <QPalette>
@@ -106,14 +107,6 @@ constexpr std::array<BoxDef, 16> kBoxes = {{
 QString fnCaption()
 {
     return u8("사업체정보관리");
-}
-QString fnNothingToDelete()
-{
-    return u8("삭제할 자료가 없습니다.");
-}
-QString fnDeleteTitle()
-{
-    return u8("자료삭제");
 }
 
 // The table, as the statements write it.
@@ -449,7 +442,7 @@ void FCFI0201::Data_save()
 void FCFI0201::Data_del()
 {
     if (m_mode != fnModeQuery()) {
-        platform::MsgBox(fnNothingToDelete(), platform::vbExclamation, fnDeleteTitle());
+        screenparts::sbDelete_Refused();
         return;
     }
     clsRecord& rec = record();

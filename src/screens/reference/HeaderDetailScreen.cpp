@@ -33,10 +33,6 @@ QString fnStripCaption()
 {
     return QStringLiteral("업  무  명");
 }
-QString fnNothingToDelete()
-{
-    return QStringLiteral("삭제할 자료가 없습니다.");
-}
 
 // The header's table and its key column, as the navigation statements write them.
 QString fnHeaderTable()
@@ -307,7 +303,7 @@ void HeaderDetailScreen::Data_save()
 void HeaderDetailScreen::Data_del()
 {
     if (m_mode != fnModeQuery()) {
-        platform::MsgBox(fnNothingToDelete(), platform::vbExclamation, fnTitleDelete());
+        screenparts::sbDelete_Refused();
         return;
     }
     clsRecord& rec = record();

@@ -12,6 +12,8 @@
 #include "core/FYFMAIN.h"
 #include "core/Globals.h"
 #include "core/ScreenForm.h"
+#include "core/editing/SaveDrivers.h"
+#include "platform/ModalService.h"
 #include "platform/RuntimeError.h"
 
 #include <QFont>
@@ -117,6 +119,11 @@ void sbPanel1(const QString& text)
     if (!gfrmMain)
         raiseNotSet();
     gfrmMain->StsBar()->SetPanelText(1, text);
+}
+
+void sbDelete_Refused()
+{
+    platform::MsgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::vbExclamation, fnTitleDelete());
 }
 
 void sbQuery_Failed(ScreenForm* screen, const clsRecord& record)
