@@ -536,9 +536,12 @@ void TestSaveDrivers::recordQuestionAndRefusal()
     platform::ScriptedResponder responder;
     responder.queueAnswer(platform::vbOK);
     QCOMPARE(fnData_Save(utf8("추가"), QStringLiteral("Tcf02"), record.fields, rec(), 1, 0), true);
-    QCOMPARE(responder.boxes().size(), std::size_t(1));
+    // The question, then the database's reason beside panel 1's text.
+    QCOMPARE(responder.boxes().size(), std::size_t(2));
     QCOMPARE(responder.boxes()[0].text, gsMsgInsAsk);
     QCOMPARE(responder.boxes()[0].title, utf8("자료입력"));
+    QCOMPARE(responder.boxes()[1].style, 48);
+    QCOMPARE(responder.boxes()[1].title, gsMsgTitle);
     QCOMPARE(panel1(), gsMsgInsFail);
     QCOMPARE(platform::MousePointer(), 0);
     QCOMPARE(taxOffices(), sl({"101=Seoul"}));

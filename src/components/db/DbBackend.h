@@ -81,7 +81,10 @@ public:
     // Runs one batch of the program. When `rows` is given it receives the first result that has
     // columns (read to its end); with no such result the batch fails with *error. A refused
     // statement anywhere in the batch makes the batch fail; the statements before it stay done.
-    virtual bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error) = 0;
+    // When `changed` is given it receives the number of rows the batch inserted, updated or
+    // deleted (-1 when the database does not say).
+    virtual bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error,
+                     qint64* changed = nullptr) = 0;
 
     static std::unique_ptr<DbBackend> create(DbBackendKind kind);
 };

@@ -28,8 +28,10 @@ bool OdbcBackend::afterOpen(QSqlDatabase&, QString*)
     return true;
 }
 
-bool OdbcBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error)
+bool OdbcBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error, qint64* changed)
 {
+    if (changed)
+        *changed = 0;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(batch)) {
@@ -37,9 +39,17 @@ bool OdbcBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QStr
         return false;
     }
     bool haveRows = false;
+    bool countKnown = false;
     do {
-        if (!q.isSelect())
+        if (!q.isSelect()) {
+            // SQLRowCount of this result: -1 for statements that change no rows by nature.
+            const int count = q.numRowsAffected();
+            if (changed && count >= 0) {
+                *changed += count;
+                countKnown = true;
+            }
             continue;
+        }
         if (rows && !haveRows) {
             const int columns = q.record().count();
             rows->columns = columns;
@@ -70,6 +80,8 @@ bool OdbcBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QStr
         *error = QStringLiteral("조회 결과를 돌려주는 문장이 아닙니다.");
         return false;
     }
+    if (changed && !countKnown)
+        *changed = -1;
     return true;
 }
 
@@ -143,6 +155,9 @@ QString connectionString(const QString& server, const QString& database, const Q
     text += QStringLiteral(";DATABASE=") + odbcValue(database) + QStringLiteral(";UID=") + odbcValue(login) +
             QStringLiteral(";PWD=") + odbcValue(password) +
             QStringLiteral(";TDS_Version=auto;ClientCharset=UTF-8");
+    // The login carries the password: a server that declines encryption is not given it in
+    // clear, the login fails instead.
+    text += QStringLiteral(";Encryption=require");
     return text;
 }
 

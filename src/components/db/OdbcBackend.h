@@ -18,7 +18,8 @@ public:
     QString driverName() const override;
     bool configure(QSqlDatabase& db, const QString& target, QString* error) override;
     bool afterOpen(QSqlDatabase& db, QString* error) override;
-    bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error) override;
+    bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error,
+             qint64* changed = nullptr) override;
 };
 
 namespace sqlserver {
@@ -39,6 +40,8 @@ QString freeTdsDriver(const QStringList& odbcinstFiles);
 // "host\instance"; a plain host gets port 1433, an instance is found by the server's browser),
 // the database name, the login and its password. "" with *error when the server field is
 // empty or its port is not a number from 1 to 65535; the error never carries the password.
+// Encryption of the connection is required (Encryption=require), so the login never travels in
+// clear.
 QString connectionString(const QString& server, const QString& database, const QString& login,
                          const QString& password, const QString& driver, QString* error);
 

@@ -112,11 +112,15 @@ void clsRecord::MClose()
 bool clsRecord::MExecute(const QString& sql)
 {
     m_lastError.clear();
+    m_affected = -1;
     if (!m_connection) {
         m_lastError = notBoundText();
         return false;
     }
-    return m_connection->execute(sql, &m_lastError);
+    qint64 changed = -1;
+    const bool ran = m_connection->execute(sql, &m_lastError, &changed);
+    m_affected = ran ? static_cast<long>(changed) : -1;
+    return ran;
 }
 
 bool clsRecord::BeginTrans()

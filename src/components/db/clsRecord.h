@@ -52,6 +52,9 @@ public:
 
     // Runs one statement or batch; False when any statement of it was refused.
     bool MExecute(const QString& sql);
+    // Rows inserted, updated or deleted by the last MExecute (-1 when it failed or the database
+    // does not say).
+    long RecordsAffected() const { return m_affected; }
 
     // Transaction control of the shared connection, whichever record component calls it.
     // Transactions do not nest: BeginTrans while one is open gives False and changes nothing;
@@ -76,4 +79,5 @@ private:
     long m_position = 0; // 0-based row index; == m_count when past the end
     bool m_open = false;
     QString m_lastError;
+    long m_affected = -1;
 };
