@@ -46,6 +46,16 @@ public:
         const QByteArray utf8 = value.toUtf8();
         append(utf8.constData(), int(utf8.size()));
     }
+    // A value given as UTF-16 (as ODBC's wide-character reads give it), encoded straight into
+    // the buffer.
+    void appendUtf16(QStringView value);
+    // Gives the buffers' memory back (clear() keeps it for the next result of the usual size).
+    void release();
+    // The memory the buffers hold, used or kept for the next result.
+    qsizetype capacityBytes() const
+    {
+        return m_text.capacity() + qsizetype(m_spans.capacity() * sizeof(Span));
+    }
     bool isNull(qsizetype index) const { return m_spans[size_t(index)].length < 0; }
     QString value(qsizetype index) const
     {

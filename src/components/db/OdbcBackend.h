@@ -1,7 +1,8 @@
-// OdbcBackend: SQL Server through unixODBC and the FreeTDS driver (QODBC). Statements are sent
-// exactly as the program writes them. FreeTDS allows one busy statement per connection, so every
-// result is opened forward-only and read to its end, and a batch's results are all consumed
-// (the failure of any statement in it is the failure of the batch) before the next statement.
+// OdbcBackend: SQL Server through unixODBC and the FreeTDS driver (QODBC opens the connection;
+// statements run and results are read through the ODBC C API on its handle, as wide text).
+// Statements are sent exactly as the program writes them. FreeTDS allows one busy statement per connection,
+// so every result is opened forward-only and read to its end, and a batch's results are all consumed (the
+// failure of any statement in it is the failure of the batch) before the next statement.
 //
 // The connection string is built here from the session's fields, so it can be checked as text.
 #pragma once
