@@ -3,8 +3,6 @@
 #include "components/db/OdbcBackend.h"
 #include "components/db/SqliteBackend.h"
 
-#include <QStringEncoder>
-
 #include <algorithm>
 
 std::unique_ptr<DbBackend> DbBackend::create(DbBackendKind kind)
@@ -20,23 +18,20 @@ std::unique_ptr<DbBackend> DbBackend::create(DbBackendKind kind)
 
 void DbRows::appendUtf16(QStringView value)
 {
-    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    m_wide = true;
     const qsizetype start = m_text.size();
-    const qsizetype room = encoder.requiredSpace(value.size());
-    // Grown by doubling, as append() does, so a large result costs one copy of its bytes.
-    if (m_text.capacity() < start + room)
-        m_text.reserve(std::max(start + room, 2 * m_text.capacity()));
-    m_text.resize(start + room);
-    char* const begin = m_text.data() + start;
-    const char* const end = encoder.appendToBuffer(begin, value);
-    const qsizetype length = end - begin;
-    m_text.resize(start + length);
-    m_spans.push_back(Span{start, int(length)});
+    const qsizetype bytes = value.size() * qsizetype(sizeof(QChar));
+    // Grown by doubling, so a large result costs one copy of its bytes.
+    if (m_text.capacity() < start + bytes)
+        m_text.reserve(std::max(start + bytes, 2 * m_text.capacity()));
+    m_text.append(reinterpret_cast<const char*>(value.utf16()), bytes);
+    m_spans.push_back(Span{start, int(bytes)});
 }
 
 void DbRows::release()
 {
     columns = 0;
+    m_wide = false;
     m_text = QByteArray();
     std::vector<Span>().swap(m_spans);
 }

@@ -20,8 +20,9 @@ enum class DbBackendKind
     Odbc
 };
 
-// A result read completely. The values are kept as UTF-8 in one buffer, so reading a large
-// result costs one copy of its bytes; a value becomes a QString when it is asked for.
+// A result read completely. The values are kept in one buffer as the back end reads them (UTF-8
+// from SQLite, UTF-16 from ODBC's wide-character reads; one result holds one kind), so reading a
+// large result costs one copy of its bytes; a value becomes a QString when it is asked for.
 // Value i is row i / columns, field i % columns; a NULL value reads as "".
 class DbRows
 {
@@ -32,6 +33,7 @@ public:
     void clear()
     {
         columns = 0;
+        m_wide = false;
         m_text.clear();
         m_spans.clear();
     }
@@ -46,8 +48,7 @@ public:
         const QByteArray utf8 = value.toUtf8();
         append(utf8.constData(), int(utf8.size()));
     }
-    // A value given as UTF-16 (as ODBC's wide-character reads give it), encoded straight into
-    // the buffer.
+    // A value given as UTF-16 (as ODBC's wide-character reads give it), kept as it is.
     void appendUtf16(QStringView value);
     // Gives the buffers' memory back (clear() keeps it for the next result of the usual size).
     void release();
@@ -62,6 +63,9 @@ public:
         const Span& span = m_spans[size_t(index)];
         if (span.length <= 0)
             return QString(QLatin1String(""));
+        if (m_wide)
+            return QString(reinterpret_cast<const QChar*>(m_text.constData() + span.start),
+                           span.length / qsizetype(sizeof(QChar)));
         return QString::fromUtf8(m_text.constData() + span.start, span.length);
     }
 
@@ -73,6 +77,7 @@ private:
     };
     QByteArray m_text;
     std::vector<Span> m_spans;
+    bool m_wide = false; // the values are UTF-16
 };
 
 class DbBackend

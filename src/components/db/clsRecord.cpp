@@ -10,6 +10,10 @@ QString notBoundText()
     return QStringLiteral("레코드가 데이터베이스 연결에 묶여 있지 않습니다.");
 }
 
+// What a closed result may keep for the next one: a screen's usual result (up to some ten
+// thousand rows) stays well below it.
+constexpr qsizetype kKeptBufferBytes = qsizetype(8) << 20;
+
 } // namespace
 
 clsRecord::clsRecord() = default;
@@ -103,7 +107,12 @@ long clsRecord::AbsolutePosition() const
 
 void clsRecord::MClose()
 {
-    m_rows.clear();
+    // A result of the usual size keeps its buffers for the next query; the memory of a much
+    // larger one is given back, not held for the life of the screen.
+    if (m_rows.capacityBytes() > kKeptBufferBytes)
+        m_rows.release();
+    else
+        m_rows.clear();
     m_count = 0;
     m_position = 0;
     m_open = false;
