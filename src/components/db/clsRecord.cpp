@@ -11,8 +11,8 @@ QString notBoundText()
 }
 
 // What a closed result may keep for the next one: a screen's usual result (up to some ten
-// thousand rows) stays well below it.
-constexpr qsizetype kKeptBufferBytes = qsizetype(8) << 20;
+// thousand rows, about a megabyte) stays well below it.
+constexpr qsizetype kKeptBufferBytes = qsizetype(16) << 20;
 
 } // namespace
 

@@ -48,7 +48,7 @@ public:
     // 1-based number of the current row; 0 when there is none.
     long AbsolutePosition() const;
     // Closes the result. Its buffers are kept for the next result unless they hold much more
-    // than a usual result needs (8 MiB), whose memory is given back.
+    // than a usual result needs (16 MiB), whose memory is given back.
     void MClose();
     bool IsOpen() const { return m_open; }
 
