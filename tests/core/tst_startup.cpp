@@ -26,7 +26,11 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 using coretest::Installation;
 
@@ -55,6 +59,33 @@ void install(Installation& installation, const QStringList& extraRegistry = {})
     installDatabase(installation);
 }
 
+// The descriptor calls of the C library, by their names on either system.
+int duplicate(int fd)
+{
+#ifdef Q_OS_WIN
+    return _dup(fd);
+#else
+    return ::dup(fd);
+#endif
+}
+void redirect(int from, int to)
+{
+#ifdef Q_OS_WIN
+    _dup2(from, to);
+#else
+    ::dup2(from, to);
+#endif
+}
+void closeDescriptor(int fd)
+{
+#ifdef Q_OS_WIN
+    _close(fd);
+#else
+    ::close(fd);
+#endif
+}
+constexpr int kStderr = 2;
+
 // What the process writes to standard error while it lives (the descriptor is redirected into a
 // file, so also output that bypasses Qt's message handler is caught).
 class StderrCapture
@@ -63,17 +94,17 @@ public:
     StderrCapture()
     {
         std::fflush(stderr);
-        m_saved = ::dup(STDERR_FILENO);
+        m_saved = duplicate(kStderr);
         m_file.open();
-        ::dup2(m_file.handle(), STDERR_FILENO);
+        redirect(m_file.handle(), kStderr);
     }
     ~StderrCapture() { text(); }
     QString text()
     {
         if (m_saved >= 0) {
             std::fflush(stderr);
-            ::dup2(m_saved, STDERR_FILENO);
-            ::close(m_saved);
+            redirect(m_saved, kStderr);
+            closeDescriptor(m_saved);
             m_saved = -1;
             m_file.seek(0);
             m_text = QString::fromUtf8(m_file.readAll());
