@@ -6,7 +6,7 @@
 
 namespace benchdata {
 
-bool makeDatabase(const QString& path)
+bool makeDatabase(const QString& path, int rows)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
@@ -20,7 +20,7 @@ bool makeDatabase(const QString& path)
     sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "insert into bench values (?, ?, ?)", -1, &insert, nullptr);
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < rows; ++i) {
         const std::string code = "C" + std::to_string(1000000 + i);
         const std::string name = "사용자 " + std::to_string(i); // Korean text, as the tables hold
         const std::string remark = "생산본부 " + std::to_string(i % 97) + "팀 remark";

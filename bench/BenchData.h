@@ -9,7 +9,7 @@ namespace benchdata {
 
 constexpr int kRows = 100000;
 
-// Makes the database at path; false when it could not be made.
-bool makeDatabase(const QString& path);
+// Makes the database at path with `rows` rows; false when it could not be made.
+bool makeDatabase(const QString& path, int rows = kRows);
 
 } // namespace benchdata

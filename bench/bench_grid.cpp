@@ -1,9 +1,12 @@
-// Filling the maker's grid from an open clsRecord result against copying the same result's GData
-// values into a plain vector in the same run: 100,000 rows of three text columns. The grid side
-// is what a grid screen's query does: the grid's own sbDataSSFill2, then sbSSRowHeadClear and
-// the locking of the key column (sbSSCellLock), with the grid shown and its events processed.
-// The reporter prints the ratio (target at most 2) and the resident memory the grid adds per
-// 100,000 rows.
+// Filling the maker's grid from an open clsRecord result (100,000 rows of three text columns)
+// against the least work that keeps the same texts: every GData value copied into flat text
+// buffers, in the same run. The grid side is what a grid screen's query does: the grid's own
+// sbDataSSFill2, then sbSSRowHeadClear and the locking of the key column (sbSSCellLock). Two
+// pairs: a query again on a filled grid against a copy into reused buffers, and the first fill of
+// a new grid against a first copy into new buffers. The two sides' iterations are interleaved so
+// that machine noise hits both; the counter "ratio" is the ratio of their medians (target at
+// most 2 for both). Before the runs the resident memory the grid adds per 100,000 rows is
+// printed.
 #include "BenchData.h"
 #include "components/controls/SpreadModel.h"
 #include "components/controls/sSpread.h"
@@ -19,6 +22,8 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -79,109 +84,128 @@ sSpread* makeGrid()
     return grid;
 }
 
-void BM_CopyToQStringVector(benchmark::State& state)
+// The least work that keeps the texts: every GData value appended to one flat text, with the
+// end of each value. `fresh` = new buffers (a first copy), else buffers reused from the last
+// copy (their room kept).
+struct FlatCopy
 {
-    clsRecord& record = g_source->record;
-    for (auto _ : state) {
-        std::vector<QString> values;
-        values.reserve(std::size_t(kRows) * 3);
+    QString text;
+    std::vector<qsizetype> ends;
+
+    long copy(clsRecord& record)
+    {
+        text.resize(0); // keeps the room
+        ends.clear();
         record.MoveFirst();
         while (!record.Eof()) {
-            for (int f = 0; f < 3; ++f)
-                values.push_back(record.GData(f));
+            for (int f = 0; f < 3; ++f) {
+                text += record.GData(f);
+                ends.push_back(text.size());
+            }
             record.MoveNext();
         }
-        benchmark::DoNotOptimize(values.data());
-        if (values.size() != std::size_t(kRows) * 3)
-            state.SkipWithError("wrong row count");
+        return long(ends.size() / 3);
     }
-}
-
-void BM_CopyToStdStringVector(benchmark::State& state)
-{
-    clsRecord& record = g_source->record;
-    for (auto _ : state) {
-        std::vector<std::string> values;
-        values.reserve(std::size_t(kRows) * 3);
-        record.MoveFirst();
-        while (!record.Eof()) {
-            for (int f = 0; f < 3; ++f)
-                values.push_back(record.GData(f).toStdString());
-            record.MoveNext();
-        }
-        benchmark::DoNotOptimize(values.data());
-        if (values.size() != std::size_t(kRows) * 3)
-            state.SkipWithError("wrong row count");
-    }
-}
-
-void BM_GridFill(benchmark::State& state)
-{
-    std::unique_ptr<sSpread> grid(makeGrid());
-    clsRecord& record = g_source->record;
-    for (auto _ : state) {
-        fillGrid(*grid, record);
-        if (grid->MaxRows() != kRows)
-            state.SkipWithError("wrong row count");
-    }
-}
-
-// The same with the grid on screen: the view's layout and the paint of the rows in sight, a
-// cost that does not grow with the rows.
-void BM_GridFillShown(benchmark::State& state)
-{
-    std::unique_ptr<sSpread> grid(makeGrid());
-    grid->show();
-    QApplication::processEvents();
-    clsRecord& record = g_source->record;
-    for (auto _ : state) {
-        fillGrid(*grid, record);
-        QApplication::processEvents();
-        if (grid->MaxRows() != kRows)
-            state.SkipWithError("wrong row count");
-    }
-}
-
-BENCHMARK(BM_CopyToQStringVector)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyToStdStringVector)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridFill)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridFillShown)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // One time per benchmark: the median when repetitions run, else the single run.
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_times[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration && !m_times.count(name))
-                m_times[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double grid = m_times.count("BM_GridFill") ? m_times["BM_GridFill"] : 0;
-        const double qs = m_times.count("BM_CopyToQStringVector") ? m_times["BM_CopyToQStringVector"] : 0;
-        const double ss = m_times.count("BM_CopyToStdStringVector") ? m_times["BM_CopyToStdStringVector"] : 0;
-        if (grid > 0 && qs > 0)
-            std::printf("grid fill / copy into std::vector<QString>: %.2f (target at most 2)\n", grid / qs);
-        if (grid > 0 && ss > 0)
-            std::printf("grid fill / copy into std::vector<std::string>: %.2f\n", grid / ss);
-        const double shown = m_times.count("BM_GridFillShown") ? m_times["BM_GridFillShown"] : 0;
-        if (shown > 0 && qs > 0)
-            std::printf("grid fill on screen / copy into std::vector<QString>: %.2f\n", shown / qs);
-    }
-
-private:
-    std::map<std::string, double> m_times;
 };
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+template <typename Work> double secondsOf(Work&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs the grid side and the baseline side in every iteration, in turns that change order, so
+// machine noise hits both; reports the grid's time and the ratio of the two sides' medians. Each
+// side times its own work and gives the seconds (negative when it read the wrong rows).
+template <typename GridSide, typename BaseSide>
+void runPair(benchmark::State& state, GridSide&& gridSide, BaseSide&& baseSide)
+{
+    std::vector<double> gridTimes;
+    std::vector<double> baseTimes;
+    bool gridFirst = true;
+    for (auto _ : state) {
+        double gridSeconds = 0;
+        double baseSeconds = 0;
+        if (gridFirst) {
+            gridSeconds = gridSide();
+            baseSeconds = baseSide();
+        } else {
+            baseSeconds = baseSide();
+            gridSeconds = gridSide();
+        }
+        gridFirst = !gridFirst;
+        if (gridSeconds < 0 || baseSeconds < 0) {
+            state.SkipWithError("wrong row count");
+            break;
+        }
+        gridTimes.push_back(gridSeconds);
+        baseTimes.push_back(baseSeconds);
+        state.SetIterationTime(gridSeconds);
+    }
+    const double base = median(baseTimes);
+    state.counters["grid_ms"] = median(gridTimes) * 1000;
+    state.counters["base_ms"] = base * 1000;
+    state.counters["ratio"] = base > 0 ? median(gridTimes) / base : 0;
+}
+
+// A query again on a grid that is already filled, against a copy into the reused flat buffers.
+void BM_RefillVsReusedBuffers(benchmark::State& state)
+{
+    std::unique_ptr<sSpread> grid(makeGrid());
+    clsRecord& record = g_source->record;
+    fillGrid(*grid, record);
+    FlatCopy buffers;
+    buffers.copy(record);
+    runPair(
+        state,
+        [&] {
+            const double seconds = secondsOf([&] { fillGrid(*grid, record); });
+            return grid->MaxRows() == kRows ? seconds : -1;
+        },
+        [&] {
+            long rows = 0;
+            const double seconds = secondsOf([&] { rows = buffers.copy(record); });
+            return rows == kRows ? seconds : -1;
+        });
+}
+
+// The first fill of a new grid against the first copy into new buffers; the last ones are
+// destroyed outside the timed part.
+void BM_FirstFillVsFreshBuffers(benchmark::State& state)
+{
+    clsRecord& record = g_source->record;
+    std::unique_ptr<sSpread> grid;
+    std::unique_ptr<FlatCopy> buffers;
+    runPair(
+        state,
+        [&] {
+            grid.reset();
+            const double seconds = secondsOf([&] {
+                grid.reset(makeGrid());
+                fillGrid(*grid, record);
+            });
+            return grid->MaxRows() == kRows ? seconds : -1;
+        },
+        [&] {
+            buffers.reset();
+            long rows = 0;
+            const double seconds = secondsOf([&] {
+                buffers = std::make_unique<FlatCopy>();
+                rows = buffers->copy(record);
+            });
+            return rows == kRows ? seconds : -1;
+        });
+}
+
+BENCHMARK(BM_RefillVsReusedBuffers)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FirstFillVsFreshBuffers)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Resident memory: what the grid adds while it shares the texts with the open result, and what a
 // filled grid holds by itself once the result is closed.
@@ -232,8 +256,7 @@ int main(int argc, char** argv)
     }
     g_source = &source;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

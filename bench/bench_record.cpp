@@ -1,6 +1,8 @@
 // Reading a result through clsRecord against the SQLite C API doing the same reads in the same
 // run: 100,000 rows of three text columns, every field read (GData on one side, column_text on
-// the other). The reporter prints the ratio of the two; the target is at most 3.
+// the other). The reporter prints the ratio of the two; the target is at most 3. Before the runs
+// it prints what a record component still holds after closing a usual (100,000 rows) and a much
+// larger (1,000,000 rows) result: the large one's memory is given back.
 #include "BenchData.h"
 #include "components/db/clsRecord.h"
 #include "components/db/clsSession.h"
@@ -10,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <map>
@@ -109,6 +113,39 @@ private:
     std::map<std::string, double> m_times;
 };
 
+// Memory the program holds from the allocator (its heap in use and its large mapped blocks).
+double heldMiB()
+{
+    malloc_trim(0);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The memory a record component keeps once its result is closed: a result of the usual size
+// keeps its buffers for the next query, a much larger one gives them back.
+void reportMemory(const QString& folder)
+{
+    for (const int rows : {kRows, 10 * kRows}) {
+        const QString path = folder + QStringLiteral("/memory-%1.sqlite").arg(rows);
+        if (!benchdata::makeDatabase(path, rows))
+            return;
+        clsSession session;
+        session.SetConnInfo1(QStringLiteral("sqlite"));
+        session.SetConnInfo2(path);
+        if (!session.Connect())
+            return;
+        clsRecord record(session.GetConnection());
+        const double before = heldMiB();
+        if (!record.OpenResult(QString::fromLatin1(kQuery), 1, 3))
+            return;
+        const double open = heldMiB();
+        record.MClose();
+        const double closed = heldMiB();
+        std::printf("%d rows: result open %.1f MiB, held after MClose %.1f MiB\n", rows, open - before,
+                    closed - before);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -120,6 +157,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make the benchmark database\n");
         return 1;
     }
+    reportMemory(dir.path());
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -185,7 +185,6 @@ void FYFMAIN::buildToolbarPicture()
 
     m_spnTitle = new QLabel(m_picBackImg);
     m_spnTitle->setObjectName(QStringLiteral("SpnTitle"));
-    m_spnTitle->setAccessibleName(QStringLiteral("SpnTitle"));
     m_spnTitle->setGeometry(twips::rect(165, 90, 4200, 450));
     m_spnTitle->setAlignment(Qt::AlignCenter);
     QFont font(QStringLiteral("굴림"));

@@ -1,6 +1,7 @@
 #include "core/Globals.h"
 
 #include "components/db/clsSession.h"
+#include "platform/PlatformTexts.h"
 
 FYFMAIN* gfrmMain = nullptr;
 std::unique_ptr<clsSession> gclsSession;
@@ -22,6 +23,9 @@ std::array<bool, 11> gbBtnEnabled{};
 
 void sbMsg_Load(const QString& workGubn)
 {
+    // The boxes' own buttons (OK, Cancel) read in the language of the message table's Korean
+    // column; the Vietnamese column keeps the platform's default texts.
+    platform::SetPlatformLanguage(workGubn == QLatin1String("1") ? QString() : QStringLiteral("ko"));
     if (workGubn == QLatin1String("1")) {
         gsMsgDelAsk = QStringLiteral("Ban chac chan muon xoa du lieu khong?");
         gsMsgDelOk = QStringLiteral("Du lieu da duoc xoa.");
@@ -75,10 +79,11 @@ void sbGlobals_Reset()
     gsUserName.clear();
     gsWorkGubn.clear();
     gsAdminID = QStringLiteral("ADMIN");
-    for (QString* text : {&gsMsgDelAsk, &gsMsgDelOk, &gsMsgDelFail, &gsMsgDelCancel, &gsMsgInsAsk, &gsMsgInsOk,
-                          &gsMsgInsFail, &gsMsgInsCancel, &gsMsgSaveAsk, &gsMsgSaveOk, &gsMsgSaveFail,
-                          &gsMsgSaveCancel, &gsMsgUpdAsk, &gsMsgUpdOk, &gsMsgUpdFail, &gsMsgUpdCancel,
-                          &gsMsgNoData, &gsMsgFound, &gsMsgBaseMissing, &gsMsgTitle})
+    for (QString* text :
+         {&gsMsgDelAsk,    &gsMsgDelOk,      &gsMsgDelFail,   &gsMsgDelCancel,   &gsMsgInsAsk,
+          &gsMsgInsOk,     &gsMsgInsFail,    &gsMsgInsCancel, &gsMsgSaveAsk,     &gsMsgSaveOk,
+          &gsMsgSaveFail,  &gsMsgSaveCancel, &gsMsgUpdAsk,    &gsMsgUpdOk,       &gsMsgUpdFail,
+          &gsMsgUpdCancel, &gsMsgNoData,     &gsMsgFound,     &gsMsgBaseMissing, &gsMsgTitle})
         text->clear();
     gsBtnKey.fill(QString());
     gbBtnEnabled.fill(false);

@@ -37,7 +37,8 @@ extern QString gsMsgTitle;
 extern std::array<QString, 11> gsBtnKey;
 extern std::array<bool, 11> gbBtnEnabled;
 
-// Fills the message table: Vietnamese when workGubn is exactly "1", otherwise Korean.
+// Fills the message table: Vietnamese when workGubn is exactly "1", otherwise Korean; with the
+// Korean table the platform's button texts (확인, 취소, 예, 아니요) are Korean too.
 void sbMsg_Load(const QString& workGubn);
 
 // Puts the run-wide state back to its state before start-up (tests start each case from here).

@@ -90,21 +90,45 @@ QString fnConf_Path()
     return fnSysDir() + QLatin1Char('/') + QString::fromLatin1(kConfFileName);
 }
 
-QString fnConf_Get(int index)
+namespace {
+
+// The whole settings file, joined and descrambled. A file that cannot be read raises the error
+// with its path and why, for whoever installs the program.
+QString readSettingsText()
 {
-    QFile file(fnConf_Path());
+    const QString path = fnConf_Path();
+    QFile file(path);
+    if (!file.exists())
+        throw RuntimeError(QStringLiteral("File not found: %1").arg(path), 53);
     if (!file.open(QIODevice::ReadOnly))
-        throw RuntimeError(QStringLiteral("File not found"), 53);
+        throw RuntimeError(QStringLiteral("Permission denied: %1 (%2)").arg(path, file.errorString()), 70);
     // The file is single-byte text; anything outside printable ASCII is dropped by the
     // descrambler anyway.
     const QString content = QString::fromLatin1(file.readAll());
     file.close();
-    return fnConf_Field(fnConf_Decode(fnConf_JoinItems(content)), index);
+    return fnConf_Decode(fnConf_JoinItems(content));
+}
+
+} // namespace
+
+QString fnConf_Get(int index)
+{
+    return fnConf_Field(readSettingsText(), index);
+}
+
+QStringList fnConf_Fields()
+{
+    const QString text = readSettingsText();
+    QStringList fields;
+    for (int i = 0; i <= 4; ++i)
+        fields << fnConf_Field(text, i);
+    return fields;
 }
 
 QString fnConf_JoinItems(const QString& content)
 {
     QString text;
+    text.reserve(content.size());
     const qsizetype n = content.size();
     qsizetype pos = 0;
     auto atLineEnd = [&](qsizetype at) {
@@ -144,7 +168,10 @@ QString fnConf_JoinItems(const QString& content)
         }
         consumeSeparator();
         item = fnTrimBlanks(item.left(kItemLimit));
-        text = text + (text.isEmpty() ? QString() : QStringLiteral(",")) + item;
+        // Appended in place: rebuilding the text for every item made a long file quadratic.
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += item;
     }
     return text;
 }

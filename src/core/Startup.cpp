@@ -1,5 +1,6 @@
 #include "core/Startup.h"
 
+#include "components/db/SqlText.h"
 #include "components/db/clsSession.h"
 #include "core/ErrorBox.h"
 #include "core/FYFMAIN.h"
@@ -7,6 +8,7 @@
 #include "core/ScreenCommands.h"
 #include "core/Settings.h"
 #include "platform/ModalService.h"
+#include "platform/Registry.h"
 #include "platform/RuntimeError.h"
 #include "platform/SingleInstance.h"
 
@@ -14,6 +16,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
+
+#include <cstdio>
 
 namespace {
 
@@ -23,15 +27,13 @@ const QString& errorTitle()
     return title;
 }
 
-QString trimBlanks(const QString& text)
+// The causes of a start-up that cannot go as it should go to standard error as well: the boxes
+// keep their fixed texts, and whoever installs the program needs the path and the reason.
+void sbStartup_Report(const QString& text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start).isSpace())
-        ++start;
-    while (end > start && text.at(end - 1).isSpace())
-        --end;
-    return text.mid(start, end - start);
+    const QByteArray line = QStringLiteral("basedata: %1\n").arg(text).toUtf8();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
 }
 
 void sbMainBack_Load()
@@ -63,21 +65,34 @@ bool sbSession_Init()
 {
     try {
         gclsSession = std::make_unique<clsSession>();
-        gclsSession->SetConnInfo2(fnConf_Get(2));
-        gclsSession->SetConnInfo3(fnConf_Get(3));
-        gclsSession->SetConnInfo4(fnConf_Get(4));
-        gclsSession->SetConnInfo1(fnConf_Get(1));
+        // One reading of the settings file gives all four fields, handed over in this order.
+        const QStringList conf = fnConf_Fields();
+        gclsSession->SetConnInfo2(conf.value(2));
+        gclsSession->SetConnInfo3(conf.value(3));
+        gclsSession->SetConnInfo4(conf.value(4));
+        gclsSession->SetConnInfo1(conf.value(1));
         // A relative database path is taken from the settings file's folder.
         gclsSession->SetBaseFolder(fnSysDir());
-        // A connection that does not open shows later, as a refused rights check or query.
-        gclsSession->Connect();
+        // A connection that does not open does not stop the start; its reason is shown once the
+        // message table (and with it the box title) is there.
+        const bool connected = gclsSession->Connect();
         gsUserID = fnReg_Get(0);
         gsUserName = fnReg_Get(1);
         gsWorkGubn = fnReg_Get(6);
         gsAdminID = fnReg_AdminID();
+        const QString registryProblem = platform::RegKeyProblem(QString::fromLatin1(kRegKey));
+        if (!registryProblem.isEmpty())
+            sbStartup_Report(registryProblem);
         sbMsg_Load(gsWorkGubn);
+        if (!connected) {
+            const QString cause = gclsSession->LastError();
+            sbStartup_Report(QStringLiteral("데이터베이스에 연결하지 못했습니다: %1").arg(cause));
+            sbShowError(cause);
+        }
         return true;
     } catch (...) {
+        sbStartup_Report(
+            QStringLiteral("프로그램 초기화 실패: %1").arg(fnErrorText(std::current_exception())));
         platform::MsgBox(
             QStringLiteral(
                 "프로그램 초기화에 실패하여 강제종료됩니다.\n프로그램 종료후 다시 시도해 주십시요."),
@@ -90,7 +105,7 @@ int Main(MainContext& context)
 {
     context.mainWindow.reset();
 
-    if (trimBlanks(context.commandLine).isEmpty()) {
+    if (fnTrimBlanks(context.commandLine).isEmpty()) {
         platform::MsgBox(QStringLiteral("정상적으로 프로그램이 실행되지 않았습니다.\n다시 실행해 주십시요."),
                          platform::vbCritical, errorTitle());
         return kExitRefused;

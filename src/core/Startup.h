@@ -50,9 +50,12 @@ inline constexpr int kExitRefused = 1;
 int Main(MainContext& context);
 
 // The connection start: the connection component given the settings file's fields 2, 3, 4, 1
-// (in that order) and its folder, Connect (its result is not examined), the user id, user name,
-// language switch and administrator id from the registry, the message table. A run-time error
-// shows the initialisation failure box and gives False; the caller then ends the program.
+// (in that order, from one reading of the file) and its folder, Connect, the user id, user name,
+// language switch and administrator id from the registry, the message table. A Connect that
+// fails does not stop the start: its reason is shown (style 48, gsMsgTitle). A run-time error
+// shows the initialisation failure box and gives False; the caller then ends the program. The
+// causes (settings file missing or unreadable, registry file missing, database not opened) also
+// go to standard error with their paths.
 bool sbSession_Init();
 
 // The path of the background picture: the REG_APPLOC folder + "/MainBack.jpg".

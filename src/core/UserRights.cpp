@@ -60,7 +60,7 @@ bool fnAuth_Read(QWidget* form, xToolbar* toolbar)
     });
 
     bool opened = false;
-    fnTryStep([&] {
+    const bool stepRan = fnTryStep([&] {
         if (!record || !form)
             raiseNotSet();
         const QString sql = QStringLiteral("select pms_save, pms_del, pms_qry, pms_print from tcfpms \n") +
@@ -69,6 +69,14 @@ bool fnAuth_Read(QWidget* form, xToolbar* toolbar)
                             fnSqlQuote(fnTrimBlanks(form->objectName()).toUpper());
         opened = record->OpenResult(sql, 1, 3);
     });
+
+    // A query the database refused (no connection, no such table, a damaged file) is a database
+    // failure, not missing rights: its reason is shown before the refusal. An open that raised
+    // an error has shown its box already.
+    if (stepRan && !opened && record) {
+        const QString cause = record->LastError();
+        sbShowError(cause.isEmpty() ? QStringLiteral("권한 조회를 데이터베이스가 거부했습니다.") : cause);
+    }
 
     QString flags[4];
     bool refused = !opened;

@@ -13,5 +13,6 @@ bool fnAuth_Set(QWidget* form, int kind);
 
 // Reads the user's row for the form's name and greys what its flags forbid (save 6..7, delete
 // 8, query 0..5, print 9: on the toolbar and in the key flags). A row that cannot be read, does
-// not exist or has all four flags "0" shows the refusal box and gives False.
+// not exist or has all four flags "0" shows the refusal box and gives False; a query the
+// database refused first shows the database's reason (style 48, gsMsgTitle).
 bool fnAuth_Read(QWidget* form, xToolbar* toolbar);

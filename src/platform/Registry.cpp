@@ -60,4 +60,24 @@ std::optional<QString> RegQueryString(const QString& keyPath, const QString& val
     return std::nullopt;
 }
 
+QString RegKeyProblem(const QString& keyPath)
+{
+#ifdef Q_OS_WIN
+    if (qEnvironmentVariableIsEmpty(kRegistryEnvVar)) {
+        QSettings key(QStringLiteral("HKEY_LOCAL_MACHINE\\") + keyPath, QSettings::NativeFormat);
+        if (key.childKeys().isEmpty() && key.childGroups().isEmpty())
+            return QStringLiteral("레지스트리 키가 없습니다: HKEY_LOCAL_MACHINE\\%1").arg(keyPath);
+        return {};
+    }
+#endif
+    const QString path = RegistryFile(keyPath);
+    QFile file(path);
+    if (!file.exists())
+        return QStringLiteral("레지스트리 파일이 없습니다: %1 (레지스트리 값은 모두 빈 값으로 읽힙니다)")
+            .arg(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("레지스트리 파일을 읽을 수 없습니다: %1 (%2)").arg(path, file.errorString());
+    return {};
+}
+
 } // namespace platform

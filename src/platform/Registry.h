@@ -25,4 +25,8 @@ QString RegistryFile(const QString& keyPath);
 // opened or the value is missing.
 std::optional<QString> RegQueryString(const QString& keyPath, const QString& valueName);
 
+// Why the key HKLM\<keyPath> cannot be read (its file missing or unreadable, with the path); ""
+// when it can. Every value then reads as missing, which is no failure, but worth telling.
+QString RegKeyProblem(const QString& keyPath);
+
 } // namespace platform

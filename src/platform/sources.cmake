@@ -2,6 +2,8 @@
 target_sources(basedata_lib PRIVATE
     platform/ModalService.cpp
     platform/ModalService.h
+    platform/PlatformTexts.cpp
+    platform/PlatformTexts.h
     platform/Registry.cpp
     platform/Registry.h
     platform/RuntimeError.h

@@ -5,6 +5,7 @@
 
 #include "components/controls/StatusBar.h"
 #include "components/controls/xToolbar.h"
+#include "components/db/DbConnection.h"
 #include "components/db/clsSession.h"
 #include "core/FYFMAIN.h"
 #include "core/Globals.h"
@@ -49,6 +50,8 @@ private slots:
     void administratorRunsNoQuery_data();
     void administratorRunsNoQuery();
     void noConnection();
+    void databaseFailureIsNotRefusal_data();
+    void databaseFailureIsNotRefusal();
     void refusedScreenClosesOnce();
     void allowedScreenGreysItsRanges();
 
@@ -222,6 +225,61 @@ void TestRights::noConnection()
         QCOMPARE(boxes.boxes()[i].title, QStringLiteral("자료 관리"));
     }
     QCOMPARE(boxes.texts().last(), kRefusal);
+}
+
+void TestRights::databaseFailureIsNotRefusal_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("cause"); // part of the database's reason shown first; "" = none
+
+    QTest::newRow("connection not made") << "closed" << QStringLiteral("연결되어 있지 않습니다");
+    QTest::newRow("no permission table") << "no table" << QStringLiteral("tcfpms");
+    QTest::newRow("damaged database file") << "damaged" << QStringLiteral("malformed");
+    // A user without a row is refused, and nothing else is said.
+    QTest::newRow("no row") << "none" << QString();
+}
+
+// A rights query that cannot be opened is a database failure: its reason is shown (style 48,
+// gsMsgTitle) before the refusal, and the screen does not open.
+void TestRights::databaseFailureIsNotRefusal()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, cause);
+
+    if (failure == QLatin1String("closed")) {
+        gclsSession->GetConnection()->close();
+    } else if (failure == QLatin1String("no table")) {
+        m_db->exec(QStringLiteral("drop table tcfpms"));
+    } else if (failure == QLatin1String("damaged")) {
+        // The catalogue says tcfpms is stored on a page that holds no table.
+        m_db->exec(QStringLiteral("PRAGMA writable_schema = ON"));
+        m_db->exec(QStringLiteral("update sqlite_master set rootpage = 999999 where name = 'tcfpms'"));
+        // A new schema version makes the program's connection read the damaged catalogue.
+        const int version = m_db->scalar(QStringLiteral("PRAGMA schema_version")).toInt();
+        m_db->exec(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+        m_db->exec(QStringLiteral("PRAGMA writable_schema = OFF"));
+    }
+    gsUserID = QStringLiteral("kim");
+    QWidget form;
+    form.setObjectName(QStringLiteral("FCFI0101"));
+
+    platform::ScriptedResponder boxes;
+    QVERIFY(!fnAuth_Set(&form, 0));
+    QCOMPARE(boxes.boxes().size(), std::size_t(cause.isEmpty() ? 1 : 2));
+    if (!cause.isEmpty()) {
+        QCOMPARE(boxes.boxes()[0].style, int(platform::vbExclamation));
+        QCOMPARE(boxes.boxes()[0].title, QStringLiteral("자료 관리"));
+        QVERIFY2(boxes.boxes()[0].text.contains(cause), qPrintable(boxes.boxes()[0].text));
+    }
+    QCOMPARE(boxes.texts().last(), kRefusal);
+    QCOMPARE(boxes.boxes().back().title, QStringLiteral("사용권한"));
+
+    // Through the menu the screen shows the same boxes and closes again.
+    boxes.clear();
+    m_main->mnusub01_Click(0);
+    QCOMPARE(boxes.boxes().size(), std::size_t(cause.isEmpty() ? 1 : 2));
+    QCOMPARE(boxes.texts().last(), kRefusal);
+    QTRY_VERIFY(m_main->MdiArea()->subWindowList().isEmpty());
 }
 
 void TestRights::refusedScreenClosesOnce()

@@ -20,8 +20,17 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 using coretest::Installation;
 
@@ -30,6 +39,16 @@ namespace {
 const QString kInitFailed =
     QStringLiteral("프로그램 초기화에 실패하여 강제종료됩니다.\n프로그램 종료후 다시 시도해 주십시요.");
 
+// The settings file naming the embedded database start.db next to it, and that database (an
+// empty file is an empty SQLite database).
+void installDatabase(Installation& installation)
+{
+    installation.writeSettings({QStringLiteral("sqlite"), QStringLiteral("start.db"), QString(), QString()});
+    QFile database(QDir(installation.sysDir()).filePath(QStringLiteral("start.db")));
+    if (!database.exists() && database.open(QIODevice::WriteOnly))
+        database.close();
+}
+
 // A complete installation of the embedded database: the registry and the settings file.
 void install(Installation& installation, const QStringList& extraRegistry = {})
 {
@@ -37,8 +56,67 @@ void install(Installation& installation, const QStringList& extraRegistry = {})
                                            QStringLiteral("REG_USERNAME=관리자"),
                                            QStringLiteral("REG_WORK_GUBN=0")} +
                                extraRegistry);
-    installation.writeSettings({QStringLiteral("sqlite"), QStringLiteral("start.db"), QString(), QString()});
+    installDatabase(installation);
 }
+
+// The descriptor calls of the C library, by their names on either system.
+int duplicate(int fd)
+{
+#ifdef Q_OS_WIN
+    return _dup(fd);
+#else
+    return ::dup(fd);
+#endif
+}
+void redirect(int from, int to)
+{
+#ifdef Q_OS_WIN
+    _dup2(from, to);
+#else
+    ::dup2(from, to);
+#endif
+}
+void closeDescriptor(int fd)
+{
+#ifdef Q_OS_WIN
+    _close(fd);
+#else
+    ::close(fd);
+#endif
+}
+constexpr int kStderr = 2;
+
+// What the process writes to standard error while it lives (the descriptor is redirected into a
+// file, so also output that bypasses Qt's message handler is caught).
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        m_saved = duplicate(kStderr);
+        m_file.open();
+        redirect(m_file.handle(), kStderr);
+    }
+    ~StderrCapture() { text(); }
+    QString text()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            redirect(m_saved, kStderr);
+            closeDescriptor(m_saved);
+            m_saved = -1;
+            m_file.seek(0);
+            m_text = QString::fromUtf8(m_file.readAll());
+        }
+        return m_text;
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+    QString m_text;
+};
 
 } // namespace
 
@@ -49,10 +127,13 @@ class TestStartup : public QObject
 private slots:
     void blankCommandLine_data();
     void blankCommandLine();
+    void commandLineTrimmedOfBlanksOnly_data();
+    void commandLineTrimmedOfBlanksOnly();
     void secondCopy();
     void missingSettingsFile();
     void startsAndShowsMainWindow();
-    void connectFalseIsNoFailure();
+    void startupCauses_data();
+    void startupCauses();
     void unreadableRegistry();
     void messageLanguage_data();
     void messageLanguage();
@@ -66,7 +147,6 @@ void TestStartup::blankCommandLine_data()
     QTest::addColumn<QString>("commandLine");
     QTest::newRow("empty") << QString();
     QTest::newRow("blanks") << QStringLiteral("    ");
-    QTest::newRow("tab and blank") << QStringLiteral("\t ");
 }
 
 void TestStartup::blankCommandLine()
@@ -87,6 +167,30 @@ void TestStartup::blankCommandLine()
     QVERIFY(!context.mainWindow);
     QVERIFY(!gfrmMain);
     QVERIFY(!gclsSession);
+}
+
+void TestStartup::commandLineTrimmedOfBlanksOnly_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("tab and blank") << QStringLiteral("\t ");
+    QTest::newRow("line end") << QStringLiteral(" \n ");
+    QTest::newRow("full-width blank of a Hangul input method") << QString(QChar(0x3000));
+}
+
+// Only blanks (character 32) are trimmed: any other white space is a command line.
+void TestStartup::commandLineTrimmedOfBlanksOnly()
+{
+    QFETCH(QString, commandLine);
+    Installation installation;
+    install(installation);
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = commandLine;
+    context.runLoop = false;
+    QCOMPARE(Main(context), kExitOk);
+    QVERIFY(boxes.boxes().empty());
+    QVERIFY(context.mainWindow);
+    context.mainWindow.reset();
 }
 
 void TestStartup::secondCopy()
@@ -193,28 +297,82 @@ void TestStartup::startsAndShowsMainWindow()
     context.mainWindow.reset();
 }
 
-void TestStartup::connectFalseIsNoFailure()
+void TestStartup::startupCauses_data()
 {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QString>("boxText"); // the one box shown; "" = none
+    QTest::addColumn<QStringList>("stderrHas");
+
+    const QString initFailed = kInitFailed;
+    QTest::newRow("settings file missing")
+        << QStringLiteral("no settings") << false << initFailed
+        << QStringList{QStringLiteral("YBCONF_VIET.DAT"), QStringLiteral("File not found")};
+    QTest::newRow("settings file unreadable")
+        << QStringLiteral("settings is a folder") << false << initFailed
+        << QStringList{QStringLiteral("YBCONF_VIET.DAT"), QStringLiteral("Permission denied")};
+    QTest::newRow("registry file missing")
+        << QStringLiteral("no registry") << true << QString()
+        << QStringList{QStringLiteral("YBCONF_VIET.ini"), QStringLiteral("레지스트리 파일이 없습니다")};
+    // A Connect that fails lets the start go on and says why.
+    QTest::newRow("database file missing")
+        << QStringLiteral("no database") << true << QStringLiteral("데이터베이스 파일이 없습니다: ")
+        << QStringList{QStringLiteral("no/such/folder/x.db"),
+                       QStringLiteral("데이터베이스에 연결하지 못했습니다")};
+    QTest::newRow("everything there") << QStringLiteral("complete") << true << QString() << QStringList{};
+}
+
+// The start-up boxes keep their texts; the path and the reason also go to standard error.
+void TestStartup::startupCauses()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, starts);
+    QFETCH(QString, boxText);
+    QFETCH(QStringList, stderrHas);
+
     Installation installation;
-    installation.writeRegistry({QStringLiteral("REG_USERID=kim")});
-    installation.writeSettings(
-        {QStringLiteral("sqlite"), QStringLiteral("no/such/folder/x.db"), QString(), QString()});
+    if (setup != QLatin1String("no registry"))
+        installation.writeRegistry({QStringLiteral("REG_USERID=kim")});
+    if (setup == QLatin1String("no database"))
+        installation.writeSettings(
+            {QStringLiteral("sqlite"), QStringLiteral("no/such/folder/x.db"), QString(), QString()});
+    else if (setup == QLatin1String("settings is a folder"))
+        QVERIFY(QDir().mkpath(QDir(installation.sysDir()).filePath(QStringLiteral("YBCONF_VIET.DAT"))));
+    else if (setup != QLatin1String("no settings"))
+        installDatabase(installation);
+
     platform::ScriptedResponder boxes;
     MainContext context;
     context.commandLine = QStringLiteral("demo");
     context.runLoop = false;
-    QCOMPARE(Main(context), kExitOk);
-    QVERIFY(boxes.boxes().empty());
-    QVERIFY(context.mainWindow);
-    QVERIFY(gclsSession);
-    QCOMPARE(gsUserID, QStringLiteral("kim"));
+    StderrCapture capture;
+    const int status = Main(context);
+    const QString errors = capture.text();
+
+    QCOMPARE(status == kExitOk, starts);
+    QCOMPARE(bool(context.mainWindow), starts);
+    if (boxText.isEmpty()) {
+        QVERIFY2(boxes.boxes().empty(), qPrintable(boxes.texts().join(u'|')));
+    } else {
+        QCOMPARE(boxes.boxes().size(), std::size_t(1));
+        QVERIFY2(boxes.boxes()[0].text.startsWith(boxText), qPrintable(boxes.boxes()[0].text));
+        QCOMPARE(boxes.boxes()[0].style, int(platform::vbExclamation));
+        // The initialisation box keeps its own title; a database failure has the shared one.
+        QCOMPARE(boxes.boxes()[0].title, starts ? QStringLiteral("자료 관리") : QStringLiteral("에러"));
+    }
+    for (const QString& part : stderrHas)
+        QVERIFY2(errors.contains(part), qPrintable(errors));
+    if (stderrHas.isEmpty())
+        QVERIFY2(!errors.contains(QStringLiteral("basedata:")), qPrintable(errors));
+    if (starts)
+        QCOMPARE(gsUserID, setup == QLatin1String("no registry") ? QString() : QStringLiteral("kim"));
     context.mainWindow.reset();
 }
 
 void TestStartup::unreadableRegistry()
 {
     Installation installation;
-    installation.writeSettings({QStringLiteral("sqlite"), QStringLiteral("start.db"), QString(), QString()});
+    installDatabase(installation);
     QVERIFY(QDir().mkpath(installation.registryFile()));
     platform::ScriptedResponder boxes;
     MainContext context;
@@ -255,7 +413,7 @@ void TestStartup::messageLanguage()
     QFETCH(QString, saveOk);
     Installation installation;
     installation.writeRegistry(registry);
-    installation.writeSettings({QStringLiteral("sqlite"), QStringLiteral("start.db"), QString(), QString()});
+    installDatabase(installation);
     platform::ScriptedResponder boxes;
     MainContext context;
     context.commandLine = QStringLiteral("demo");

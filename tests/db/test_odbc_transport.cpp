@@ -45,6 +45,10 @@ private slots:
     void commitAndRollback();
     void refusedStatements_data();
     void refusedStatements();
+    void valuesOfEveryLength_data();
+    void valuesOfEveryLength();
+    void rowsAffected_data();
+    void rowsAffected();
     void unknownDriver();
 
 private:
@@ -152,6 +156,53 @@ void TestOdbcTransport::refusedStatements()
     // The connection is not left with a busy statement: the next one runs.
     QVERIFY2(m_record.OpenResult(u8("select count(*) from tcf02"), 1, 3), qPrintable(m_record.LastError()));
     QCOMPARE(m_record.GData(0), u8("10"));
+}
+
+void TestOdbcTransport::valuesOfEveryLength_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("one Korean character") << u8("가");
+    QTest::newRow("just under the read buffer") << QString(1023, QChar(0xAC00));
+    QTest::newRow("just over the read buffer") << QString(1024, QChar(0xAC00));
+    QTest::newRow("several buffers") << QString(5000, QChar(0xD55C)) + u8("끝");
+    QTest::newRow("characters outside the basic plane")
+        << QString(700, QChar(0xD83D)).replace(QString(QChar(0xD83D)), QString::fromUtf8("\xF0\x9F\x98\x80"));
+}
+
+// Values are read in pieces of the read buffer's size: any length comes back whole.
+void TestOdbcTransport::valuesOfEveryLength()
+{
+    QFETCH(QString, value);
+    // Written through another connection: the driver's own conversion of statements is not what
+    // is tested here.
+    m_db->exec(u8("update tcfupmu set upmu_name = '") + value + u8("' where upmugu_code = '10'"));
+    QVERIFY(
+        m_record.OpenResult(u8("select upmu_name, null, upmugu_code from tcfupmu where upmugu_code = '10'")));
+    QCOMPARE(m_record.GData(0).size(), value.size());
+    QCOMPARE(m_record.GData(0), value);
+    QCOMPARE(m_record.GData(1), QString());
+    QCOMPARE(m_record.GData(2), u8("10"));
+}
+
+void TestOdbcTransport::rowsAffected_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<long>("affected");
+    QTest::newRow("update of one row")
+        << u8("update tcf02 set semu_name = 'x' where semu_code = '101'") << 1L;
+    QTest::newRow("update of no row") << u8("update tcf02 set semu_name = 'x' where semu_code = '999'") << 0L;
+    QTest::newRow("delete of a row already gone") << u8("delete from tcf02 where semu_code = '999'") << 0L;
+    QTest::newRow("refused") << u8("update nosuch set x = 1") << -1L;
+}
+
+// The save drivers tell an update that found its row from one that found none.
+void TestOdbcTransport::rowsAffected()
+{
+    QFETCH(QString, statement);
+    QFETCH(long, affected);
+    m_record.MExecute(statement);
+    QCOMPARE(m_record.RecordsAffected(), affected);
 }
 
 void TestOdbcTransport::unknownDriver()

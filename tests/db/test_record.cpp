@@ -63,6 +63,10 @@ private slots:
     void refusedQuery();
     void refusedExecute_data();
     void refusedExecute();
+    void unreadableTextRefused_data();
+    void unreadableTextRefused();
+    void rowsAffected_data();
+    void rowsAffected();
     void transactionSpansRecordComponents();
     void commitThroughAnotherComponent();
     void transactionEdgeCases_data();
@@ -231,6 +235,74 @@ void TestRecord::refusedExecute()
     QCOMPARE(m_db->scalar(u8("select count(*) from tcfupmu")), countAfter);
     QVERIFY(record.MExecute(u8("update tcfupmu set upmu_name = upmu_name")));
     QVERIFY(record.LastError().isEmpty());
+}
+
+void TestRecord::unreadableTextRefused_data()
+{
+    QTest::addColumn<QString>("batch");
+    QTest::addColumn<bool>("query"); // OpenResult, else MExecute
+    QTest::addColumn<QString>("countAfter");
+
+    const QChar nul(0);
+    QTest::newRow("NUL alone") << QString(nul) << false << u8("3");
+    QTest::newRow("NUL between blanks") << u8("  ") + nul + u8("  ") << false << u8("3");
+    QTest::newRow("NUL before a statement")
+        << nul + u8("insert into tcfupmu (upmugu_code) values ('40')") << false << u8("3");
+    // What SQLite read before the NUL has run; the caller's transaction decides about it.
+    QTest::newRow("NUL after a statement")
+        << u8("insert into tcfupmu (upmugu_code) values ('40')") + nul << false << u8("4");
+    QTest::newRow("NUL between statements") << u8("insert into tcfupmu (upmugu_code) values ('40')\n") + nul +
+                                                   u8("\ninsert into tcfupmu (upmugu_code) values ('50')")
+                                            << false << u8("4");
+    QTest::newRow("query ending in NUL") << u8("select upmugu_code from tcfupmu") + nul << true << u8("3");
+    QTest::newRow("query behind a NUL") << nul + u8("select upmugu_code from tcfupmu") << true << u8("3");
+}
+
+// Text SQLite cannot read through (it stops at a NUL without moving on) is a refused statement
+// with a clear error, never a loop.
+void TestRecord::unreadableTextRefused()
+{
+    QFETCH(QString, batch);
+    QFETCH(bool, query);
+    QFETCH(QString, countAfter);
+
+    clsRecord record = boundRecord();
+    QVERIFY(!(query ? record.OpenResult(batch) : record.MExecute(batch)));
+    QVERIFY2(!record.LastError().isEmpty(), "no error text");
+    QVERIFY(!record.IsOpen());
+    QCOMPARE(m_db->scalar(u8("select count(*) from tcfupmu")), countAfter);
+    // The connection goes on working.
+    QVERIFY(record.OpenResult(u8("select count(*) from tcfupmu")));
+    QCOMPARE(record.GData(0), countAfter);
+}
+
+void TestRecord::rowsAffected_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<long>("affected");
+
+    QTest::newRow("update of one row")
+        << u8("update tcfupmu set upmu_name = 'x' where upmugu_code = '10'") << 1L;
+    QTest::newRow("update of no row")
+        << u8("update tcfupmu set upmu_name = 'x' where upmugu_code = '99'") << 0L;
+    QTest::newRow("delete of every row") << u8("delete from tcfupmu") << 3L;
+    QTest::newRow("delete of a row already gone") << u8("delete from tcfupmu where upmugu_code = '99'") << 0L;
+    QTest::newRow("insert") << u8("insert into tcfupmu (upmugu_code) values ('40')") << 1L;
+    QTest::newRow("batch of two updates")
+        << u8("update tcfupmu set upmu_name = 'x' where upmugu_code = '10'\n"
+              "update tcfupmu set upmu_name = 'y' where upmugu_code in ('20', '30')")
+        << 3L;
+    QTest::newRow("refused") << u8("update tcfnone set x = 1") << -1L;
+}
+
+void TestRecord::rowsAffected()
+{
+    QFETCH(QString, statement);
+    QFETCH(long, affected);
+
+    clsRecord record = boundRecord();
+    record.MExecute(statement);
+    QCOMPARE(record.RecordsAffected(), affected);
 }
 
 void TestRecord::transactionSpansRecordComponents()

@@ -203,7 +203,8 @@ void TestSession::connectionString_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("expected"); // "" when refused
 
-    const QString tail = u8(";TDS_Version=auto;ClientCharset=UTF-8");
+    // Encryption is required: a server that declines it never receives the password in clear.
+    const QString tail = u8(";TDS_Version=auto;ClientCharset=UTF-8;Encryption=require");
     QTest::newRow("host") << u8("dbserver") << u8("BASEDATA") << u8("sa") << u8("pw")
                           << u8("DRIVER=FreeTDS;SERVER=dbserver;PORT=1433;DATABASE=BASEDATA;UID=sa;PWD=pw") +
                                  tail;

@@ -57,6 +57,10 @@ private slots:
     void masterDetailLooksRowsUp();
     void masterDetailRequiresHeaderKey();
     void refusedRowNamesTheRow();
+    void rowGoneMeanwhile_data();
+    void rowGoneMeanwhile();
+    void refusalShowsItsCause_data();
+    void refusalShowsItsCause();
     void recordEmptyKey_data();
     void recordEmptyKey();
     void recordWithoutConfirm_data();
@@ -465,6 +469,156 @@ void TestSaveDrivers::refusedRowNamesTheRow()
     QCOMPARE(taxOffices(), sl({"102=Busan"}));
 }
 
+void TestSaveDrivers::rowGoneMeanwhile_data()
+{
+    QTest::addColumn<QString>("driver"); // grid, grid upsert, record
+    QTest::addColumn<QString>("mark");   // grid row 2's mark, or the record mode
+    QTest::addColumn<QString>("other");  // what another user did to 102 before the save
+    QTest::addColumn<bool>("committed");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("rows"); // tcf02 afterwards
+
+    const QString gone = QStringLiteral("delete from tcf02 where semu_code = '102'");
+    const QString rekeyed = QStringLiteral("update tcf02 set semu_code = '109' where semu_code = '102'");
+    const QString row2 = utf8("자료가 저장되지 않았습니다.(2라인)");
+    QTest::newRow("grid U, row deleted") << "grid"
+                                         << "U" << gone << false << row2 << sl({"101=Seoul"});
+    QTest::newRow("grid U, key changed") << "grid"
+                                         << "U" << rekeyed << false << row2 << sl({"101=Seoul", "109=Busan"});
+    QTest::newRow("grid D, row already gone")
+        << "grid"
+        << "D" << gone << true << utf8("자료가 저장되었습니다.") << sl({"101=Seoul 2"});
+    QTest::newRow("grid upsert D, row already gone")
+        << "grid upsert"
+        << "D" << gone << true << utf8("자료가 저장되었습니다.") << sl({"101=Seoul 2"});
+    QTest::newRow("grid U, row still there")
+        << "grid"
+        << "U" << QString() << true << utf8("자료가 저장되었습니다.") << sl({"101=Seoul 2", "102=Busan 2"});
+    QTest::newRow("record update, row deleted") << "record" << utf8("조회") << gone << false
+                                                << utf8("자료가 수정되지 않았습니다.") << sl({"101=Seoul"});
+    QTest::newRow("record update, key changed")
+        << "record" << utf8("조회") << rekeyed << false << utf8("자료가 수정되지 않았습니다.")
+        << sl({"101=Seoul", "109=Busan"});
+    QTest::newRow("record delete, row already gone")
+        << "record" << utf8("삭제") << gone << true << utf8("자료가 삭제되었습니다.") << sl({"101=Seoul 2"});
+}
+
+// An update that changes no row saved nothing: it fails its row like a refused statement, with a
+// cause saying the row is gone, and the save is rolled back. A delete of a row already gone is
+// done.
+void TestSaveDrivers::rowGoneMeanwhile()
+{
+    QFETCH(QString, driver);
+    QFETCH(QString, mark);
+    QFETCH(QString, other);
+    QFETCH(bool, committed);
+    QFETCH(QString, panel);
+    QFETCH(QStringList, rows);
+
+    m_db->exec(QStringLiteral("insert into tcf02 (semu_code, semu_name) values ('101', 'Seoul'), "
+                              "('102', 'Busan')"));
+    // The screen read both rows; then someone else changed the table.
+    if (!other.isEmpty())
+        m_db->exec(other);
+
+    GridFixture grid(taxColumns(), 2);
+    grid.setRow(1, sl({"101", "Seoul 2"}), QStringLiteral("U"));
+    grid.setRow(2, sl({"102", "Busan 2"}), mark);
+    ControlFixture record(sl({"semu_code|1|T|102", "semu_name|0|T|Busan 2"}));
+
+    platform::ScriptedResponder responder;
+    const bool done = fnSave_InTrans(rec(), [&] {
+        if (driver == QLatin1String("record")) {
+            // The record screen saved its other row first, in the same transaction.
+            rec().MExecute(QStringLiteral("update tcf02 set semu_name = 'Seoul 2' where semu_code = '101'"));
+            return fnData_Save(mark, QStringLiteral("Tcf02"), record.fields, rec(), 0, 0);
+        }
+        return fnDataSS_Save(QStringLiteral("Tcf02"), grid.columns, &grid.grid, rec(), 1,
+                             driver == QLatin1String("grid upsert") ? 1 : 0);
+    });
+    QCOMPARE(done, committed);
+    QCOMPARE(panel1(), panel);
+    QCOMPARE(taxOffices(), rows);
+    QStringList causes;
+    for (const platform::ShownBox& box : responder.boxes()) {
+        if (box.style == 48) {
+            QCOMPARE(box.title, gsMsgTitle);
+            causes << box.text;
+        }
+    }
+    if (committed) {
+        QVERIFY2(causes.isEmpty(), qPrintable(causes.join(u'|')));
+    } else {
+        QCOMPARE(causes.size(), 1);
+        QVERIFY2(causes[0].contains(utf8("더 이상 없습니다")), qPrintable(causes[0]));
+    }
+}
+
+void TestSaveDrivers::refusalShowsItsCause_data()
+{
+    QTest::addColumn<QString>("cause");  // how the database is made to refuse row 2
+    QTest::addColumn<QString>("reason"); // part of the database's text the box shows
+
+    QTest::newRow("duplicate key") << "duplicate"
+                                   << "UNIQUE";
+    QTest::newRow("read-only database") << "read-only"
+                                        << "readonly";
+    QTest::newRow("disk full") << "full"
+                               << "full";
+    QTest::newRow("lock held by another writer") << "locked"
+                                                 << "locked";
+}
+
+// A refused row keeps panel 1's row text and also shows the database's reason, once per save.
+void TestSaveDrivers::refusalShowsItsCause()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+
+    m_db->exec(QStringLiteral("insert into tcf02 (semu_code, semu_name) values ('102', 'Busan')"));
+    GridFixture grid(taxColumns(), 3);
+    grid.setRow(1, sl({"101", "Seoul"}), QStringLiteral("I"));
+    grid.setRow(2,
+                QStringList{QStringLiteral("102"),
+                            QString(cause == QLatin1String("full") ? 200000 : 5, QLatin1Char('x'))},
+                cause == QLatin1String("duplicate") ? QStringLiteral("I") : QStringLiteral("U"));
+    grid.setRow(3, sl({"103", "Daegu"}), QStringLiteral("I"));
+
+    bool holdingLock = false;
+    if (cause == QLatin1String("read-only")) {
+        QVERIFY(rec().MExecute(QStringLiteral("PRAGMA query_only = ON")));
+    } else if (cause == QLatin1String("full")) {
+        QVERIFY(rec().OpenResult(QStringLiteral("PRAGMA page_count")));
+        const QString pages = rec().GData(0);
+        rec().MClose();
+        QVERIFY(rec().MExecute(QStringLiteral("PRAGMA max_page_count = ") + pages));
+    } else if (cause == QLatin1String("locked")) {
+        QVERIFY(rec().MExecute(QStringLiteral("PRAGMA busy_timeout = 50")));
+        m_db->exec(QStringLiteral("begin immediate"));
+        holdingLock = true;
+    }
+
+    platform::ScriptedResponder responder;
+    const bool done = fnSave_InTrans(
+        rec(), [&] { return fnDataSS_Save(QStringLiteral("Tcf02"), grid.columns, &grid.grid, rec(), 1, 0); });
+    if (holdingLock)
+        m_db->exec(QStringLiteral("rollback"));
+    if (cause == QLatin1String("read-only"))
+        QVERIFY(rec().MExecute(QStringLiteral("PRAGMA query_only = OFF")));
+
+    QCOMPARE(done, false);
+    const int failedRow = cause == QLatin1String("read-only") || cause == QLatin1String("locked") ? 1 : 2;
+    QCOMPARE(panel1(), utf8("자료가 저장되지 않았습니다.(%1라인)").arg(failedRow));
+    // The question, then the one box with the database's reason.
+    QCOMPARE(responder.boxes().size(), std::size_t(2));
+    QCOMPARE(responder.boxes()[0].text, gsMsgSaveAsk);
+    QCOMPARE(responder.boxes()[1].style, 48);
+    QCOMPARE(responder.boxes()[1].title, gsMsgTitle);
+    QVERIFY2(responder.boxes()[1].text.contains(reason, Qt::CaseInsensitive),
+             qPrintable(responder.boxes()[1].text));
+    QCOMPARE(taxOffices(), sl({"102=Busan"}));
+}
+
 void TestSaveDrivers::recordEmptyKey_data()
 {
     QTest::addColumn<QString>("mode");
@@ -536,9 +690,12 @@ void TestSaveDrivers::recordQuestionAndRefusal()
     platform::ScriptedResponder responder;
     responder.queueAnswer(platform::vbOK);
     QCOMPARE(fnData_Save(utf8("추가"), QStringLiteral("Tcf02"), record.fields, rec(), 1, 0), true);
-    QCOMPARE(responder.boxes().size(), std::size_t(1));
+    // The question, then the database's reason beside panel 1's text.
+    QCOMPARE(responder.boxes().size(), std::size_t(2));
     QCOMPARE(responder.boxes()[0].text, gsMsgInsAsk);
     QCOMPARE(responder.boxes()[0].title, utf8("자료입력"));
+    QCOMPARE(responder.boxes()[1].style, 48);
+    QCOMPARE(responder.boxes()[1].title, gsMsgTitle);
     QCOMPARE(panel1(), gsMsgInsFail);
     QCOMPARE(platform::MousePointer(), 0);
     QCOMPARE(taxOffices(), sl({"101=Seoul"}));

@@ -12,7 +12,9 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        label->setAccessibleName(QStringLiteral("StsBar Panel %1").arg(i + 1));
+        // The panel's text is its accessible name, so a screen reader reads the status messages;
+        // which panel it is stays in the description.
+        label->setAccessibleDescription(QStringLiteral("StsBar Panel %1").arg(i + 1));
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
         label->setContentsMargins(4, 0, 4, 0);

@@ -10,17 +10,20 @@ btnButton::btnButton(const QString& caption, QWidget* parent) : QPushButton(capt
 {
     setFont(QFont(QStringLiteral("굴림"), 9));
     connect(this, &QPushButton::clicked, this, [this]() { emit Click(); });
-    setAccessibleName(caption);
-    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
-        if (text().isEmpty())
-            setAccessibleName(name);
-    });
+    syncAccessibleName();
+    connect(this, &QObject::objectNameChanged, this, [this] { syncAccessibleName(); });
 }
 
 void btnButton::setCaption(const QString& caption)
 {
-    setText(caption);
-    setAccessibleName(caption.isEmpty() ? objectName() : caption);
+    QPushButton::setText(caption);
+    syncAccessibleName();
+}
+
+void btnButton::syncAccessibleName()
+{
+    // An empty accessible name lets Qt read the button's text itself, whenever it changes.
+    setAccessibleName(text().isEmpty() ? objectName() : QString());
 }
 
 void btnButton::setBackColor(long vbColour)

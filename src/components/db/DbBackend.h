@@ -20,8 +20,9 @@ enum class DbBackendKind
     Odbc
 };
 
-// A result read completely. The values are kept as UTF-8 in one buffer, so reading a large
-// result costs one copy of its bytes; a value becomes a QString when it is asked for.
+// A result read completely. The values are kept in one buffer as the back end reads them (UTF-8
+// from SQLite, UTF-16 from ODBC's wide-character reads; one result holds one kind), so reading a
+// large result costs one copy of its bytes; a value becomes a QString when it is asked for.
 // Value i is row i / columns, field i % columns; a NULL value reads as "".
 class DbRows
 {
@@ -32,6 +33,7 @@ public:
     void clear()
     {
         columns = 0;
+        m_wide = false;
         m_text.clear();
         m_spans.clear();
     }
@@ -46,12 +48,24 @@ public:
         const QByteArray utf8 = value.toUtf8();
         append(utf8.constData(), int(utf8.size()));
     }
+    // A value given as UTF-16 (as ODBC's wide-character reads give it), kept as it is.
+    void appendUtf16(QStringView value);
+    // Gives the buffers' memory back (clear() keeps it for the next result of the usual size).
+    void release();
+    // The memory the buffers hold, used or kept for the next result.
+    qsizetype capacityBytes() const
+    {
+        return m_text.capacity() + qsizetype(m_spans.capacity() * sizeof(Span));
+    }
     bool isNull(qsizetype index) const { return m_spans[size_t(index)].length < 0; }
     QString value(qsizetype index) const
     {
         const Span& span = m_spans[size_t(index)];
         if (span.length <= 0)
             return QString(QLatin1String(""));
+        if (m_wide)
+            return QString(reinterpret_cast<const QChar*>(m_text.constData() + span.start),
+                           span.length / qsizetype(sizeof(QChar)));
         return QString::fromUtf8(m_text.constData() + span.start, span.length);
     }
 
@@ -63,6 +77,7 @@ private:
     };
     QByteArray m_text;
     std::vector<Span> m_spans;
+    bool m_wide = false; // the values are UTF-16
 };
 
 class DbBackend
@@ -81,7 +96,10 @@ public:
     // Runs one batch of the program. When `rows` is given it receives the first result that has
     // columns (read to its end); with no such result the batch fails with *error. A refused
     // statement anywhere in the batch makes the batch fail; the statements before it stay done.
-    virtual bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error) = 0;
+    // When `changed` is given it receives the number of rows the batch inserted, updated or
+    // deleted (-1 when the database does not say).
+    virtual bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error,
+                     qint64* changed = nullptr) = 0;
 
     static std::unique_ptr<DbBackend> create(DbBackendKind kind);
 };

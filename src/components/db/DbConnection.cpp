@@ -125,10 +125,17 @@ bool DbConnection::query(const QString& sql, DbRows* rows, QString* error)
 
 bool DbConnection::execute(const QString& sql, QString* error)
 {
+    return execute(sql, error, nullptr);
+}
+
+bool DbConnection::execute(const QString& sql, QString* error, qint64* changed)
+{
+    if (changed)
+        *changed = -1;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     if (!usable(m_backend, db, error))
         return false;
-    if (m_backend->run(db, sql, nullptr, error))
+    if (m_backend->run(db, sql, nullptr, error, changed))
         return true;
     *error = clean(*error);
     return false;

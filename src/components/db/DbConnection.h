@@ -39,6 +39,9 @@ public:
     // The work of the record components; false with *error on failure.
     bool query(const QString& sql, DbRows* rows, QString* error);
     bool execute(const QString& sql, QString* error);
+    // The same, also giving the number of rows the statement inserted, updated or deleted (-1
+    // when the database does not say).
+    bool execute(const QString& sql, QString* error, qint64* changed);
     bool beginTrans(QString* error);
     bool commitTrans(QString* error);
     bool rollbackTrans(QString* error);

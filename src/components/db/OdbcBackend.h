@@ -1,7 +1,8 @@
-// OdbcBackend: SQL Server through unixODBC and the FreeTDS driver (QODBC). Statements are sent
-// exactly as the program writes them. FreeTDS allows one busy statement per connection, so every
-// result is opened forward-only and read to its end, and a batch's results are all consumed
-// (the failure of any statement in it is the failure of the batch) before the next statement.
+// OdbcBackend: SQL Server through unixODBC and the FreeTDS driver (QODBC opens the connection;
+// statements run and results are read through the ODBC C API on its handle, as wide text).
+// Statements are sent exactly as the program writes them. FreeTDS allows one busy statement per connection,
+// so every result is opened forward-only and read to its end, and a batch's results are all consumed (the
+// failure of any statement in it is the failure of the batch) before the next statement.
 //
 // The connection string is built here from the session's fields, so it can be checked as text.
 #pragma once
@@ -18,7 +19,8 @@ public:
     QString driverName() const override;
     bool configure(QSqlDatabase& db, const QString& target, QString* error) override;
     bool afterOpen(QSqlDatabase& db, QString* error) override;
-    bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error) override;
+    bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error,
+             qint64* changed = nullptr) override;
 };
 
 namespace sqlserver {
@@ -39,6 +41,8 @@ QString freeTdsDriver(const QStringList& odbcinstFiles);
 // "host\instance"; a plain host gets port 1433, an instance is found by the server's browser),
 // the database name, the login and its password. "" with *error when the server field is
 // empty or its port is not a number from 1 to 65535; the error never carries the password.
+// Encryption of the connection is required (Encryption=require), so the login never travels in
+// clear.
 QString connectionString(const QString& server, const QString& database, const QString& login,
                          const QString& password, const QString& driver, QString* error);
 

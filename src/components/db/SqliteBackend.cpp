@@ -28,6 +28,13 @@ QString errorOf(sqlite3* handle)
     return QString::fromUtf8(sqlite3_errmsg(handle));
 }
 
+QString unreadableText(qsizetype offset)
+{
+    return QStringLiteral(
+               "SQLite가 문장을 더 읽지 못합니다: 문장의 %1번째 바이트에 읽을 수 없는 문자(NUL)가 있습니다.")
+        .arg(offset + 1);
+}
+
 } // namespace
 
 QString SqliteBackend::driverName() const
@@ -64,8 +71,10 @@ bool SqliteBackend::afterOpen(QSqlDatabase& db, QString* error)
     return true;
 }
 
-bool SqliteBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error)
+bool SqliteBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error, qint64* changed)
 {
+    if (changed)
+        *changed = 0;
     sqlite3* handle = handleOf(db);
     if (!handle) {
         *error = QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
@@ -79,13 +88,22 @@ bool SqliteBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QS
         // The adapter gives one statement per piece; a tail is run too rather than dropped.
         while (next < end) {
             sqlite3_stmt* stmt = nullptr;
+            const char* const from = next;
             if (sqlite3_prepare_v2(handle, next, static_cast<int>(end - next), &stmt, &next) != SQLITE_OK) {
                 *error = errorOf(handle);
                 sqlite3_finalize(stmt);
                 return false;
             }
-            if (!stmt)
+            if (!stmt) {
+                // SQLite stops reading at a NUL character and then reports no statement without
+                // moving on: text it cannot get through is refused, never tried again for ever.
+                if (next <= from || next > end) {
+                    *error = unreadableText(next - text.constData());
+                    return false;
+                }
                 continue; // blanks or comments only
+            }
+            const sqlite3_int64 changesBefore = sqlite3_total_changes64(handle);
             const int columns = sqlite3_column_count(stmt);
             const bool keep = rows && !haveRows && columns > 0;
             if (keep)
@@ -108,6 +126,8 @@ bool SqliteBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QS
                 return false;
             }
             sqlite3_finalize(stmt);
+            if (changed)
+                *changed += sqlite3_total_changes64(handle) - changesBefore;
             haveRows = haveRows || keep;
         }
     }

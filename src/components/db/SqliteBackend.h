@@ -12,5 +12,6 @@ public:
     QString driverName() const override;
     bool configure(QSqlDatabase& db, const QString& target, QString* error) override;
     bool afterOpen(QSqlDatabase& db, QString* error) override;
-    bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error) override;
+    bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error,
+             qint64* changed = nullptr) override;
 };

@@ -10,6 +10,10 @@ QString notBoundText()
     return QStringLiteral("레코드가 데이터베이스 연결에 묶여 있지 않습니다.");
 }
 
+// What a closed result may keep for the next one: a screen's usual result (up to some ten
+// thousand rows, about a megabyte) stays well below it.
+constexpr qsizetype kKeptBufferBytes = qsizetype(16) << 20;
+
 } // namespace
 
 clsRecord::clsRecord() = default;
@@ -103,7 +107,12 @@ long clsRecord::AbsolutePosition() const
 
 void clsRecord::MClose()
 {
-    m_rows.clear();
+    // A result of the usual size keeps its buffers for the next query; the memory of a much
+    // larger one is given back, not held for the life of the screen.
+    if (m_rows.capacityBytes() > kKeptBufferBytes)
+        m_rows.release();
+    else
+        m_rows.clear();
     m_count = 0;
     m_position = 0;
     m_open = false;
@@ -112,11 +121,15 @@ void clsRecord::MClose()
 bool clsRecord::MExecute(const QString& sql)
 {
     m_lastError.clear();
+    m_affected = -1;
     if (!m_connection) {
         m_lastError = notBoundText();
         return false;
     }
-    return m_connection->execute(sql, &m_lastError);
+    qint64 changed = -1;
+    const bool ran = m_connection->execute(sql, &m_lastError, &changed);
+    m_affected = ran ? static_cast<long>(changed) : -1;
+    return ran;
 }
 
 bool clsRecord::BeginTrans()

@@ -47,11 +47,16 @@ public:
     bool MoveLast();
     // 1-based number of the current row; 0 when there is none.
     long AbsolutePosition() const;
+    // Closes the result. Its buffers are kept for the next result unless they hold much more
+    // than a usual result needs (16 MiB), whose memory is given back.
     void MClose();
     bool IsOpen() const { return m_open; }
 
     // Runs one statement or batch; False when any statement of it was refused.
     bool MExecute(const QString& sql);
+    // Rows inserted, updated or deleted by the last MExecute (-1 when it failed or the database
+    // does not say).
+    long RecordsAffected() const { return m_affected; }
 
     // Transaction control of the shared connection, whichever record component calls it.
     // Transactions do not nest: BeginTrans while one is open gives False and changes nothing;
@@ -76,4 +81,5 @@ private:
     long m_position = 0; // 0-based row index; == m_count when past the end
     bool m_open = false;
     QString m_lastError;
+    long m_affected = -1;
 };

@@ -13,7 +13,8 @@
 // SQLite: the file must exist (Connect never creates an empty database); a relative path is
 // taken from SetBaseFolder's folder, or the current folder when none was given.
 // SQL Server: QODBC with the FreeTDS driver ("FreeTDS" when registered in odbcinst.ini, else the
-// driver library), a DSN-less connection string with TDS_Version=auto and ClientCharset=UTF-8,
+// driver library), a DSN-less connection string with TDS_Version=auto, ClientCharset=UTF-8 and
+// Encryption=require (no login in clear),
 // port 1433 unless "host,port" gives one, and a login timeout of a few seconds.
 // Connect may be called again: the connection object stays the same, so record components
 // bound before keep working on the new connection.

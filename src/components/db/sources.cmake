@@ -23,3 +23,8 @@ target_sources(basedata_lib PRIVATE
 # Qt links the system SQLite, the same library).
 find_package(SQLite3 REQUIRED)
 target_link_libraries(basedata_lib PRIVATE SQLite::SQLite3)
+
+# The ODBC back end runs statements through the ODBC C API on the handle of Qt's driver (the
+# system's unixODBC, or odbc32 on Windows, as Qt's driver uses).
+find_package(ODBC REQUIRED)
+target_link_libraries(basedata_lib PRIVATE ODBC::ODBC)

@@ -1,5 +1,6 @@
 #include "core/editing/InputChecks.h"
 
+#include "components/db/SqlText.h"
 #include "core/ErrorBox.h"
 #include "core/editing/RecordValues.h"
 
@@ -39,12 +40,12 @@ struct RowScan
             return;
         const recvalues::Cell cell = recvalues::fnReadCell(grid, int(i) + 1, row);
         if (key) {
-            if (QStringView(cell.text).trimmed().isEmpty())
+            if (fnTrimBlanks(cell.text).isEmpty())
                 ++emptyKeys;
         } else if (cell.type == recvalues::CELL_CHECK) {
             data = data || cell.value == QLatin1String("1");
         } else {
-            data = data || !QStringView(cell.text).trimmed().isEmpty();
+            data = data || !fnTrimBlanks(cell.text).isEmpty();
         }
     }
 };

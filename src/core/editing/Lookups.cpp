@@ -262,7 +262,7 @@ long fnCode_GetName(QWidget* codeBox, QWidget* nameBox, const QString& table, co
     const QString sql = QStringLiteral("select DISTINCT ") + codeField + QStringLiteral(", ") + nameField +
                         QStringLiteral(" from ") + table + QLatin1Char('\n') + QStringLiteral(" where ") +
                         (mode == 1 ? codeField : nameField) + QStringLiteral(" = ") +
-                        fnSqlQuote(text.trimmed()) + QLatin1Char('\n') +
+                        fnSqlQuote(fnTrimBlanks(text)) + QLatin1Char('\n') +
                         (where.isEmpty() ? QString() : QStringLiteral("  and ") + where);
 
     clsRecord record(sharedConnection());

@@ -3,6 +3,7 @@
 #include "components/controls/MaskEdBox.h"
 #include "components/controls/SpreadBase.h"
 #include "components/controls/cText.h"
+#include "components/db/SqlText.h"
 #include "platform/RuntimeError.h"
 
 #include <QCheckBox>
@@ -77,13 +78,13 @@ Piece fnControlPiece(QWidget* control)
     p.kind = Kind::Text;
     if (auto* m = qobject_cast<MaskEdBox*>(control)) {
         const QString text = m->Text();
-        p.empty = m->ClipText().trimmed().isEmpty();
+        p.empty = fnTrimBlanks(m->ClipText()).isEmpty();
         p.value = QString(text).replace(QLatin1Char('_'), QLatin1Char(' '));
         p.keyText = text;
         return p;
     }
     const QString text = fnControlText(control);
-    p.empty = text.trimmed().isEmpty();
+    p.empty = fnTrimBlanks(text).isEmpty();
     p.value = withoutLeadingBlanks(text);
     p.keyText = text;
     return p;
@@ -112,7 +113,7 @@ Piece fnCellPiece(QWidget* grid, int col, CellTrim trim)
         return p;
     }
     const QString text = s->Text();
-    p.empty = QStringView(text).trimmed().isEmpty();
+    p.empty = fnTrimBlanks(text).isEmpty();
     if (type == CELL_NUMBER) {
         p.kind = Kind::Number;
         p.value = s->Value();

@@ -62,15 +62,41 @@ bool fnAsk(const QString& question, const QString& title)
     return platform::MsgBox(question, QUESTION, title) != platform::vbCancel;
 }
 
-// Runs one statement. An empty text is a row the builders refused to write; an error raised by
-// the record component shows the error box and counts as not run.
-bool fnRun(clsRecord& record, const QString& sql)
+// What a driver runs for one record or row. An update must change a row: one that changes none
+// found its row deleted, or its key changed, by someone else since the screen read it.
+struct Statement
 {
-    if (sql.isEmpty())
+    QString sql;
+    bool mustChange = false;
+};
+
+QString fnRowGoneText()
+{
+    return QStringLiteral(
+        "수정할 자료가 더 이상 없습니다. 다른 사용자가 그 사이에 삭제했거나 키를 바꾸었습니다.");
+}
+
+// Runs one statement. An empty text is a row the builders refused to write; an error raised by
+// the record component shows the error box and counts as not run. A statement the database
+// refuses shows the database's reason, beside the driver's own failure text in panel 1.
+bool fnRun(clsRecord& record, const Statement& statement)
+{
+    if (statement.sql.isEmpty())
         return false;
     bool ran = false;
-    fnTryStep([&] { ran = record.MExecute(sql); });
-    return ran;
+    if (!fnTryStep([&] { ran = record.MExecute(statement.sql); }))
+        return false;
+    if (!ran) {
+        const QString cause = record.LastError();
+        if (!cause.isEmpty())
+            sbShowError(cause);
+        return false;
+    }
+    if (statement.mustChange && record.RecordsAffected() == 0) {
+        sbShowError(fnRowGoneText());
+        return false;
+    }
+    return true;
 }
 
 QString fnRowFailText(long row)
@@ -140,11 +166,11 @@ bool fnWalkRows(QWidget* grid, clsRecord& record, const std::vector<SSFieldInfo>
             if (!failed)
                 continue;
         } else {
-            std::optional<QString> sql;
-            fnTryStep([&] { sql = statementFor(mark, row); });
-            if (!sql)
+            std::optional<Statement> statement;
+            fnTryStep([&] { statement = statementFor(mark, row); });
+            if (!statement)
                 continue;
-            failed = !fnRun(record, *sql);
+            failed = !fnRun(record, *statement);
         }
         if (failed) {
             sbPanel1(fnRowFailText(row));
@@ -187,6 +213,7 @@ bool fnData_Save(const QString& mode, const QString& table, std::vector<FieldInf
         QString ask, title, cancel, fail, ok;
         bool wait;
         std::function<QString()> statement;
+        bool mustChange = false;
     };
     std::optional<Step> step;
     if (mode == fnModeInsert()) {
@@ -194,9 +221,14 @@ bool fnData_Save(const QString& mode, const QString& table, std::vector<FieldInf
                         return fnSQL_InsertRec(table, fields);
                     }};
     } else if (mode == fnModeQuery()) {
-        step = Step{gsMsgUpdAsk, titleUpdate(), gsMsgUpdCancel, gsMsgUpdFail, gsMsgUpdOk, false, [&] {
-                        return fnSQL_UpdateRec(table, fields);
-                    }};
+        step = Step{gsMsgUpdAsk,
+                    titleUpdate(),
+                    gsMsgUpdCancel,
+                    gsMsgUpdFail,
+                    gsMsgUpdOk,
+                    false,
+                    [&] { return fnSQL_UpdateRec(table, fields); },
+                    true};
     } else if (mode == fnModeDelete()) {
         step = Step{gsMsgDelAsk, titleDelete(), gsMsgDelCancel, gsMsgDelFail, gsMsgDelOk, false, [&] {
                         return clearing == 1 ? fnSQL_ClearRec(table, fields) : fnSQL_DeleteRec(table, fields);
@@ -210,7 +242,7 @@ bool fnData_Save(const QString& mode, const QString& table, std::vector<FieldInf
         }
         if (step->wait)
             platform::SetMousePointer(POINTER_WAIT);
-        if (!fnRun(record, step->statement())) {
+        if (!fnRun(record, Statement{step->statement(), step->mustChange})) {
             sbPanel1(step->fail);
             platform::SetMousePointer(POINTER_DEFAULT);
             return true;
@@ -228,16 +260,18 @@ bool fnDataSS_Save(const QString& table, std::vector<SSFieldInfo>& columns, QWid
     if (!fnAskGrid(mode))
         return true;
     return fnWalkRows(grid, record, columns, false,
-                      [&](const QString& mark, long row) -> std::optional<QString> {
+                      [&](const QString& mark, long row) -> std::optional<Statement> {
                           if (mark == QLatin1String("I") || mark == QLatin1String("U")) {
                               const bool update = upsert == 1 ? fnSQL_Exists(table, columns, grid, row)
                                                               : mark == QLatin1String("U");
-                              return update ? fnSQL_Update(table, columns, grid, row)
-                                            : fnSQL_Insert(table, columns, grid, row);
+                              if (update)
+                                  return Statement{fnSQL_Update(table, columns, grid, row), true};
+                              return Statement{fnSQL_Insert(table, columns, grid, row)};
                           }
+                          // A row already gone is as good as deleted (or cleared).
                           if (mark == QLatin1String("D"))
-                              return upsert == 1 ? fnSQL_Clear(table, columns, grid, row)
-                                                 : fnSQL_Delete(table, columns, grid, row);
+                              return Statement{upsert == 1 ? fnSQL_Clear(table, columns, grid, row)
+                                                           : fnSQL_Delete(table, columns, grid, row)};
                           return std::nullopt;
                       });
 }
@@ -251,15 +285,15 @@ bool fnDataSS_Save2(const QString& table, std::vector<FieldInfo>& header, std::v
     if (!fnAskGrid(mode))
         return true;
     return fnWalkRows(
-        grid, record, columns, true, [&](const QString& mark, long row) -> std::optional<QString> {
+        grid, record, columns, true, [&](const QString& mark, long row) -> std::optional<Statement> {
             if (mark == QLatin1String("I") || mark == QLatin1String("U")) {
-                return fnSQL_Exists2(table, header, columns, grid, row)
-                           ? fnSQL_Update2(table, header, columns, grid, row, headerSwitch)
-                           : fnSQL_Insert2(table, header, columns, grid, row, headerSwitch);
+                if (fnSQL_Exists2(table, header, columns, grid, row))
+                    return Statement{fnSQL_Update2(table, header, columns, grid, row, headerSwitch), true};
+                return Statement{fnSQL_Insert2(table, header, columns, grid, row, headerSwitch)};
             }
             if (mark == QLatin1String("D")) {
-                return upsert == 1 ? fnSQL_Clear2(table, header, columns, grid, row, headerSwitch)
-                                   : fnSQL_Delete2(table, header, columns, grid, row);
+                return Statement{upsert == 1 ? fnSQL_Clear2(table, header, columns, grid, row, headerSwitch)
+                                             : fnSQL_Delete2(table, header, columns, grid, row)};
             }
             return std::nullopt;
         });

@@ -3,6 +3,11 @@
 // through the screen's record component inside the caller's transaction, stops at the first
 // failure and reports the outcome in panel 1 of the main window's status bar.
 //
+// A statement the database refuses also shows the database's reason (style 48, gsMsgTitle) once,
+// beside panel 1's failure text. An update that changes no row (its row was deleted, or its key
+// changed, by someone else meanwhile) fails like a refused statement, with that cause; a delete
+// of a row that is already gone is a success.
+//
 // Every driver answers True when nothing was done or something failed (the caller rolls back)
 // and False when the work was done (the caller commits); fnSave_InTrans is that protocol.
 #pragma once

@@ -295,12 +295,21 @@ QString fnReplace(const QString& source, const QString& find, const QString& rep
 {
     if (find.isEmpty())
         return source;
-    QString text = source;
-    qsizetype pos = text.indexOf(find);
+    // One pass that copies the text between hits: rebuilding the whole text at every hit made a
+    // long value quadratic.
+    qsizetype pos = source.indexOf(find);
+    if (pos < 0)
+        return source;
+    QString text;
+    text.reserve(source.size() + qMax<qsizetype>(0, replacement.size() - find.size()) * 16);
+    qsizetype from = 0;
     while (pos >= 0) {
-        text = text.left(pos) + replacement + text.mid(pos + find.size());
-        pos = text.indexOf(find, pos + replacement.size());
+        text += QStringView(source).mid(from, pos - from);
+        text += replacement;
+        from = pos + find.size();
+        pos = source.indexOf(find, from);
     }
+    text += QStringView(source).mid(from);
     return text;
 }
 
