@@ -4,10 +4,12 @@
 #include "screens/reference/FCFI0101.h"
 #include "screens/reference/FCFI0104.h"
 #include "screens/reference/FCFI0105.h"
+#include "screens/security/FCFI0302.h"
 
 void sbScreens_Register(ScreenRegistry& registry)
 {
     registry.Add<FCFI0101>(QStringLiteral("FCFI0101"));
     registry.Add<FCFI0104>(QStringLiteral("FCFI0104"));
     registry.Add<FCFI0105>(QStringLiteral("FCFI0105"));
+    registry.Add<FCFI0302>(QStringLiteral("FCFI0302"));
 }

@@ -1,3 +1,5 @@
 # Sources of src/screens/security, relative to src/.
 target_sources(basedata_lib PRIVATE
+    screens/security/FCFI0302.cpp
+    screens/security/FCFI0302.h
 )
