@@ -575,9 +575,15 @@ void TestPermissions::pageZeroLists()
     QCOMPARE(s->lstpgm(0)->currentRow(), 0);
     QCOMPARE(s->lstpgm(0)->selectedItems().size(), 1);
     QVERIFY(s->lstpgm(0)->item(0)->isSelected());
-    // Granted rows with their flags; FSLI0101, missing from tcfprg, is not shown.
+    // Granted rows with their flags.
     QCOMPARE(gridRows(s->SS(0)),
              sl({"FCFI0101 업무분류정보 1010", "FCFI0104 우편번호관리 1111", "FPDI0101 생산실적등록 1111"}));
+    // 20003's FSLI0101 row, its program missing from tcfprg, is not shown.
+    QVERIFY(Editor::click(s->lstdept(0), QStringLiteral("2020")));
+    QVERIFY(Editor::click(s->lstempno(0), QStringLiteral("20003")));
+    QCOMPARE(e.f.db.scalar(QStringLiteral("select count(*) from tcfpms1 where emp_code = '20003'")), u8("2"));
+    QCOMPARE(gridCodes(s->SS(0)), sl({"FPDI0101"}));
+    QVERIFY(e.onUser(QStringLiteral("2010"), QStringLiteral("20001"), QStringLiteral("90")));
     QCOMPARE(s->SS(0)->MaxCols(), 6L);
     QCOMPARE(s->SS(0)->GetText(3, 0), u8("입 력"));
     QCOMPARE(s->SS(0)->GetText(2, 0), u8("프 로 그 램 명"));
@@ -756,28 +762,26 @@ void TestPermissions::flagButtons_data()
     QTest::addColumn<QStringList>("rows"); // grid rows to select, by code
     QTest::addColumn<QStringList>("expected");
 
-    // Page 0 on user 20001: FCFI0101 1010, FCFI0104 1111, FPDI0101 1111, FSLI0101 1010 (not shown);
+    // Page 0 on user 20001: FCFI0101 1010, FCFI0104 1111, FPDI0101 1111;
     // set up below: FCFI0104 "1 11" (a blank delete flag).
-    const QStringList start =
-        sl({"20001 FCFI0101 1010", "20001 FCFI0104 1 11", "20001 FPDI0101 1111", "20001 FSLI0101 1010"});
+    const QStringList start = sl({"20001 FCFI0101 1010", "20001 FCFI0104 1 11", "20001 FPDI0101 1111"});
     QTest::newRow("no selection") << 0 << 0 << 1 << QStringList() << start;
     QTest::newRow("입 력 on 1 and 1")
         << 0 << 0 << 1 << sl({"FCFI0101", "FPDI0101"})
-        << sl({"20001 FCFI0101 0010", "20001 FCFI0104 1 11", "20001 FPDI0101 0111", "20001 FSLI0101 1010"});
+        << sl({"20001 FCFI0101 0010", "20001 FCFI0104 1 11", "20001 FPDI0101 0111"});
     QTest::newRow("삭 제 on 0 and 1")
         << 0 << 1 << 1 << sl({"FCFI0101", "FPDI0101"})
-        << sl({"20001 FCFI0101 1110", "20001 FCFI0104 1 11", "20001 FPDI0101 1011", "20001 FSLI0101 1010"});
+        << sl({"20001 FCFI0101 1110", "20001 FCFI0104 1 11", "20001 FPDI0101 1011"});
     QTest::newRow("삭 제 on a blank flag") << 0 << 1 << 1 << sl({"FCFI0104"}) << start;
     QTest::newRow("인 쇄 twice") << 0 << 3 << 2 << sl({"FCFI0101"}) << start;
     QTest::newRow("전체 on 1010") << 0 << 4 << 1 << sl({"FCFI0101"})
-                                  << sl({"20001 FCFI0101 0000", "20001 FCFI0104 1 11", "20001 FPDI0101 1111",
-                                         "20001 FSLI0101 1010"});
+                                  << sl({"20001 FCFI0101 0000", "20001 FCFI0104 1 11",
+                                         "20001 FPDI0101 1111"});
     QTest::newRow("전체 twice") << 0 << 4 << 2 << sl({"FCFI0101"})
-                                << sl({"20001 FCFI0101 1111", "20001 FCFI0104 1 11", "20001 FPDI0101 1111",
-                                       "20001 FSLI0101 1010"});
+                                << sl({"20001 FCFI0101 1111", "20001 FCFI0104 1 11", "20001 FPDI0101 1111"});
     QTest::newRow("전체 on a blank flag")
         << 0 << 4 << 1 << sl({"FCFI0104"})
-        << sl({"20001 FCFI0101 1010", "20001 FCFI0104 0000", "20001 FPDI0101 1111", "20001 FSLI0101 1010"});
+        << sl({"20001 FCFI0101 1010", "20001 FCFI0104 0000", "20001 FPDI0101 1111"});
     // Page 1 on FCFI0101: 10001 1111, 10004 1111, 20001 1010, 20005 0010.
     QTest::newRow("page 1 조 회") << 1 << 2 << 1 << sl({"20001", "20005"})
                                   << sl({"20001 FCFI0101 1000", "20005 FCFI0101 0000"});
@@ -846,8 +850,7 @@ void TestPermissions::moves_data()
     QTest::addColumn<QStringList>("listAfter"); // codes of the items-without-right list
 
     const QString u20001 = QStringLiteral("emp_code = '20001'");
-    const QStringList held =
-        sl({"20001 FCFI0101 1010", "20001 FCFI0104 1111", "20001 FPDI0101 1111", "20001 FSLI0101 1010"});
+    const QStringList held = sl({"20001 FCFI0101 1010", "20001 FCFI0104 1111", "20001 FPDI0101 1111"});
     const QStringList rest = sl({"FCFI0102", "FCFI0103", "FCFI0105", "FCFI0201", "FCFI0301", "FCFI0302"});
     // A team without users: no user, nothing is done (the list offers the category's programs).
     const QStringList every90 =
@@ -862,7 +865,7 @@ void TestPermissions::moves_data()
                                     << "90" << sl({"FCFI0103", "FCFI0302"}) << u20001
                                     << sl({"20001 FCFI0101 1010", "20001 FCFI0103 1111",
                                            "20001 FCFI0104 1111", "20001 FCFI0302 1111",
-                                           "20001 FPDI0101 1111", "20001 FSLI0101 1010"})
+                                           "20001 FPDI0101 1111"})
                                     << sl({"FCFI0102", "FCFI0105", "FCFI0201", "FCFI0301"});
     QTest::newRow(">> the category") << 0 << ">>"
                                      << "2010"
@@ -872,7 +875,7 @@ void TestPermissions::moves_data()
                                             "20001 FCFI0103 1111", "20001 FCFI0104 1111",
                                             "20001 FCFI0105 1111", "20001 FCFI0201 1111",
                                             "20001 FCFI0301 1111", "20001 FCFI0302 1111",
-                                            "20001 FPDI0101 1111", "20001 FSLI0101 1010"})
+                                            "20001 FPDI0101 1111"})
                                      << QStringList();
     QTest::newRow(">> everything already granted")
         << 0 << ">>"
@@ -887,14 +890,13 @@ void TestPermissions::moves_data()
                                 << "2010"
                                 << "20001"
                                 << "90" << sl({"FCFI0101", "FCFI0104"}) << u20001
-                                << sl({"20001 FPDI0101 1111", "20001 FSLI0101 1010"})
+                                << sl({"20001 FPDI0101 1111"})
                                 << sl({"FCFI0101", "FCFI0102", "FCFI0103", "FCFI0104", "FCFI0105", "FCFI0201",
                                        "FCFI0301", "FCFI0302"});
     QTest::newRow("<< the category") << 0 << "<<"
                                      << "2010"
                                      << "20001"
-                                     << "90" << QStringList() << u20001
-                                     << sl({"20001 FPDI0101 1111", "20001 FSLI0101 1010"})
+                                     << "90" << QStringList() << u20001 << sl({"20001 FPDI0101 1111"})
                                      << sl({"FCFI0101", "FCFI0102", "FCFI0103", "FCFI0104", "FCFI0105",
                                             "FCFI0201", "FCFI0301", "FCFI0302"});
     QTest::newRow("> no user") << 0 << ">"
@@ -998,8 +1000,7 @@ void TestPermissions::moves()
         for (const QString& row : expected) {
             const QStringList parts = row.split(QLatin1Char(' '));
             const QString code = page == 0 ? parts.at(1) : parts.at(0);
-            if (code != QLatin1String("FSLI0101"))
-                granted << code;
+            granted << code;
         }
         if (granted.isEmpty())
             granted << QString();
@@ -1143,22 +1144,18 @@ void TestPermissions::copy_data()
     QTest::addColumn<QStringList>("newWorking");
     QTest::addColumn<QStringList>("newLive");
 
-    const QStringList r20001 =
-        sl({"20001 FCFI0101 1010", "20001 FCFI0104 1111", "20001 FPDI0101 1111", "20001 FSLI0101 1010"});
+    const QStringList r20001 = sl({"20001 FCFI0101 1010", "20001 FCFI0104 1111", "20001 FPDI0101 1111"});
     QTest::newRow("same user") << "20001"
                                << "20001" << u8("복사되었습니다") << ""
-                               << sl({"20001 FCFI0101 1010", "20001 FCFI0104 1111", "20001 FPDI0101 0000",
-                                      "20001 FSLI0101 1010"})
+                               << sl({"20001 FCFI0101 1010", "20001 FCFI0104 1111", "20001 FPDI0101 0000"})
                                << r20001;
     // 10002 holds FCFI0104 (1011) and FCFI0105 (0000) already; 20001's FPDI0101 is changed in the
     // working copy only before the copy.
     QTest::newRow("overlapping programs")
         << "20001"
         << "10002" << u8("복사되었습니다") << ""
-        << sl({"10002 FCFI0101 1010", "10002 FCFI0104 1011", "10002 FCFI0105 0000", "10002 FPDI0101 0000",
-               "10002 FSLI0101 1010"})
-        << sl({"10002 FCFI0101 1010", "10002 FCFI0104 1011", "10002 FCFI0105 0000", "10002 FPDI0101 1111",
-               "10002 FSLI0101 1010"});
+        << sl({"10002 FCFI0101 1010", "10002 FCFI0104 1011", "10002 FCFI0105 0000", "10002 FPDI0101 0000"})
+        << sl({"10002 FCFI0101 1010", "10002 FCFI0104 1011", "10002 FCFI0105 0000", "10002 FPDI0101 1111"});
     QTest::newRow("empty new-user box")
         << "20001"
         << "" << u8("신규자가 설정되지 않았습니다") << "TXTWORK_ID1" << QStringList() << QStringList();
