@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 using screentest::ScreenFixture;
 
 namespace {
@@ -257,6 +259,10 @@ private slots:
     void copy_data();
     void copy();
     void failedCopyIsNotReported();
+    void failedRebuildKeepsWorkingCopy_data();
+    void failedRebuildKeepsWorkingCopy();
+    void failedStatementShownOnce_data();
+    void failedStatementShownOnce();
     void pickers_data();
     void pickers();
     void controlsNamed();
@@ -821,15 +827,17 @@ void TestPermissions::flagButtons()
     }
     QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1"), where), expected);
     // The grid was refreshed from the working copy; the live table is untouched.
+    // (Rows with a blank flag are left out: a check cell shows a blank as unticked.)
     const QStringList shown = gridRows(grid);
     for (const QString& row : expected) {
-        const QStringList parts = row.split(QLatin1Char(' '));
-        const QString code = page == 0 ? parts.at(1) : parts.at(0);
-        for (const QString& g : shown) {
-            if (g.startsWith(code + QLatin1Char(' ')) &&
-                !row.contains(QLatin1Char(' ') + QStringLiteral(" ")))
-                QCOMPARE(g.section(QLatin1Char(' '), -1), parts.last());
-        }
+        const QString code = row.section(QLatin1Char(' '), page == 0 ? 1 : 0, page == 0 ? 1 : 0);
+        const QString flags = row.section(QLatin1Char(' '), 2);
+        if (flags.contains(QLatin1Char(' ')))
+            continue;
+        const auto at = std::find_if(shown.begin(), shown.end(),
+                                     [&](const QString& g) { return g.startsWith(code + QLatin1Char(' ')); });
+        QVERIFY2(at != shown.end(), qPrintable(code));
+        QCOMPARE(at->section(QLatin1Char(' '), -1), flags);
     }
     QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms")), published);
     QVERIFY(e.f.responder.boxes().empty());
@@ -1094,15 +1102,16 @@ void TestPermissions::rightsFollowPublishedTable()
     FCFI0302* s = e.open();
     QVERIFY(s);
     // 20005 may only query FCFI0101 (0010).
-    const auto buttonsOf20005 = [&] {
+    const auto buttonsOf20005 = [&](const QString& program = QStringLiteral("FCFI0101")) {
         const QString admin = gsUserID;
         gsUserID = QStringLiteral("20005");
-        e.f.main->OpenScreen(QStringLiteral("FCFI0101"));
-        ScreenFixture::settle();
-        QWidget* screen = e.f.main->FindScreen(QStringLiteral("FCFI0101"));
-        const QList<int> on = screen ? e.f.enabledButtons() : QList<int>();
-        // The administrator again before the editor comes back to the front (its rights check).
+        e.f.main->OpenScreen(program);
+        // The administrator again before the editor comes back to the front (its rights check),
+        // also when the screen closes after its refusal.
         gsUserID = admin;
+        ScreenFixture::settle();
+        QWidget* screen = e.f.main->FindScreen(program);
+        const QList<int> on = screen ? e.f.enabledButtons() : QList<int>();
         if (screen)
             e.f.toolbar()->Press(kExit);
         ScreenFixture::settle();
@@ -1124,13 +1133,23 @@ void TestPermissions::rightsFollowPublishedTable()
     Editor::press(s->cmdEnter());
     QCOMPARE(buttonsOf20005(), (QList<int>{0, 6, 7, kExit}));
 
+    // Granted with > and published: the tax-office screen opens with every right.
+    QCOMPARE(buttonsOf20005(QStringLiteral("FCFI0105")), QList<int>());
+    QVERIFY(e.onUser(QStringLiteral("2030"), QStringLiteral("20005"), QStringLiteral("90")));
+    QVERIFY(Editor::click(s->lstpgm(0), QStringLiteral("FCFI0105")));
+    Editor::press(s->cmdRightOne(0));
+    QCOMPARE(buttonsOf20005(QStringLiteral("FCFI0105")), QList<int>());
+    Editor::press(s->cmdEnter());
+    QCOMPARE(buttonsOf20005(QStringLiteral("FCFI0105")), (QList<int>{0, 6, 7, kExit}));
+
     // Revoked and published: refused.
     QVERIFY(e.onUser(QStringLiteral("2030"), QStringLiteral("20005"), QStringLiteral("90")));
     Editor::selectCodes(s->SS(0), sl({"FCFI0101"}));
     Editor::press(s->cmdLeftOne(0));
-    QCOMPARE(s->SS(0)->DataRowCnt(), 0L);
+    QCOMPARE(gridCodes(s->SS(0)), sl({"FCFI0105"}));
     Editor::press(s->cmdEnter());
     QCOMPARE(buttonsOf20005(), QList<int>());
+    QCOMPARE(buttonsOf20005(QStringLiteral("FCFI0105")), (QList<int>{0, 6, 7, kExit}));
 }
 
 // ---- copy ------------------------------------------------------------------------------------
@@ -1234,6 +1253,82 @@ void TestPermissions::failedCopyIsNotReported()
     QVERIFY(e.f.responder.boxes().front().text.contains(QStringLiteral("tcfpms refuses")));
     QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), working);
     QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms")), live);
+}
+
+void TestPermissions::failedRebuildKeepsWorkingCopy_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("opening") << false;
+    QTest::newRow("취소") << true;
+}
+
+// A rebuild that fails after emptying the working copy must not leave it empty (a publish would
+// then empty the live table): it stays as it was and the error shows.
+void TestPermissions::failedRebuildKeepsWorkingCopy()
+{
+    QFETCH(bool, discard);
+    Editor e;
+    QVERIFY(e.ready());
+    const QString trigger = QStringLiteral("create trigger stop_it before insert on tcfpms1 begin select "
+                                           "raise(abort, 'tcfpms1 refuses'); end");
+    FCFI0302* s = nullptr;
+    if (discard) {
+        s = e.open();
+        QVERIFY(s);
+        QVERIFY(e.onUser(QStringLiteral("2010"), QStringLiteral("20001"), QStringLiteral("90")));
+        Editor::press(s->cmdLeftAll(0));
+    } else {
+        e.f.db.exec(QStringLiteral("delete from tcfpms1 where emp_code = '20001'"));
+    }
+    const QStringList working = pms(e.f.db, QStringLiteral("tcfpms1"));
+    QVERIFY(!working.isEmpty());
+    e.f.db.exec(trigger);
+    if (discard)
+        Editor::press(s->cmdEsc());
+    else
+        s = e.open();
+    QVERIFY(s);
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), working);
+    QCOMPARE(e.f.responder.boxes().size(), std::size_t(1));
+    QCOMPARE(e.f.responder.boxes().front().style, int(platform::vbExclamation));
+    QVERIFY(e.f.responder.boxes().front().text.contains(QStringLiteral("tcfpms1 refuses")));
+}
+
+void TestPermissions::failedStatementShownOnce_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<int>("button"); // 0..4 a flag button, 5 ">"
+    QTest::newRow("flag button") << QStringLiteral("before update on tcfpms1") << 0;
+    QTest::newRow(">") << QStringLiteral("before insert on tcfpms1") << 5;
+}
+
+// A refused flag or move statement shows the database's error once for the command; the rows
+// stay as they were and the grid shows what the table holds.
+void TestPermissions::failedStatementShownOnce()
+{
+    QFETCH(QString, trigger);
+    QFETCH(int, button);
+    Editor e;
+    QVERIFY(e.ready());
+    FCFI0302* s = e.open();
+    QVERIFY(s);
+    QVERIFY(e.onUser(QStringLiteral("2010"), QStringLiteral("20001"), QStringLiteral("90")));
+    const QStringList working = pms(e.f.db, QStringLiteral("tcfpms1"));
+    const QStringList shown = gridRows(s->SS(0));
+    e.f.db.exec(QStringLiteral("create trigger stop_it %1 begin select raise(abort, 'refused here'); end")
+                    .arg(trigger));
+    if (button < 5) {
+        Editor::selectCodes(s->SS(0), sl({"FCFI0101", "FCFI0104", "FPDI0101"}));
+        Editor::press(s->cmd_FIUV(button));
+    } else {
+        QVERIFY(Editor::click(s->lstpgm(0), QStringLiteral("FCFI0102")));
+        QVERIFY(Editor::click(s->lstpgm(0), QStringLiteral("FCFI0103"), true));
+        Editor::press(s->cmdRightOne(0));
+    }
+    QCOMPARE(e.f.responder.boxes().size(), std::size_t(1));
+    QVERIFY(e.f.responder.boxes().front().text.contains(QStringLiteral("refused here")));
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), working);
+    QCOMPARE(gridRows(s->SS(0)), shown);
 }
 
 // ---- user pickers ----------------------------------------------------------------------------

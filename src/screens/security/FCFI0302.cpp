@@ -259,9 +259,13 @@ void FCFI0302::buildLayout()
 
     buildHiddenFrames();
 
-    // Tab order: the tab control first, then the buttons, the copy strip last.
-    setTabOrder(m_tabs, m_cmdEsc);
+    // Tab order: the tab control and its page first, then 취소, 확인 and the flag buttons, the
+    // copy strip last.
     setTabOrder(m_cmdEsc, m_cmdEnter);
+    setTabOrder(m_cmdEnter, m_cmdFIUV[4]);
+    for (std::size_t i = 0; i < 4; ++i)
+        setTabOrder(m_cmdFIUV[i == 0 ? 4 : i - 1], m_cmdFIUV[i]);
+    setTabOrder(m_cmdFIUV[3], m_txtWorkName);
     setTabOrder(m_txtWorkName, m_txtWorkId);
     setTabOrder(m_txtWorkId, m_txtWorkName1);
     setTabOrder(m_txtWorkName1, m_txtWorkId1);
@@ -708,7 +712,6 @@ void FCFI0302::sbSSClear(fpSpread* grid, int col, long rows)
 
 void FCFI0302::StartAction()
 {
-    platform::SetMousePointer(0);
     sbPageChange();
 }
 
