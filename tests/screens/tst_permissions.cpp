@@ -248,6 +248,7 @@ private slots:
     void carryOver();
     void getListStr_data();
     void getListStr();
+    void gridSelectionAcrossRefills();
     void flagButtons_data();
     void flagButtons();
     void moves_data();
@@ -725,6 +726,8 @@ void TestPermissions::getListStr_data()
     QTest::newRow("grid, one") << true << sl({"FCFI0104"}) << u8("'FCFI0104'") << allRows;
     QTest::newRow("grid, two") << true << sl({"FCFI0101", "FCFI0104"}) << u8("'FCFI0101', 'FCFI0104'")
                                << allRows;
+    QTest::newRow("grid, two apart") << true << sl({"FCFI0101", "FPDI0101"}) << u8("'FCFI0101', 'FPDI0101'")
+                                     << allRows;
     QTest::newRow("grid, every row") << true << sl({"FCFI0101", "FCFI0104", "FPDI0101"}) << allRows
                                      << allRows;
 }
@@ -756,6 +759,30 @@ void TestPermissions::getListStr()
     QCOMPARE(list->currentRow(), list->count() - 1);
     QCOMPARE(list->selectedItems().size(), pick.size());
     QCOMPARE(s->fnGetListStr(list, true), all);
+}
+
+// A refresh for the same user keeps the chosen rows; another user's rows start unchosen.
+void TestPermissions::gridSelectionAcrossRefills()
+{
+    Editor e;
+    QVERIFY(e.ready());
+    FCFI0302* s = e.open();
+    QVERIFY(s);
+    QVERIFY(e.onUser(QStringLiteral("2010"), QStringLiteral("20001"), QStringLiteral("90")));
+    const QStringList start = pms(e.f.db, QStringLiteral("tcfpms1"));
+    Editor::selectCodes(s->SS(0), sl({"FCFI0101", "FPDI0101"}));
+    Editor::press(s->cmd_FIUV(3));
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1"), QStringLiteral("emp_code = '20001'")),
+             sl({"20001 FCFI0101 1011", "20001 FCFI0104 1111", "20001 FPDI0101 1110"}));
+    QCOMPARE(s->fnGetListStr(s->SS(0)), u8("'FCFI0101', 'FPDI0101'"));
+    Editor::press(s->cmd_FIUV(3));
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), start);
+
+    QVERIFY(Editor::click(s->lstempno(0), QStringLiteral("20002")));
+    QCOMPARE(s->fnGetListStr(s->SS(0)), u8("''"));
+    Editor::press(s->cmdLeftOne(0));
+    Editor::press(s->cmd_FIUV(4));
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), start);
 }
 
 // ---- flag buttons ----------------------------------------------------------------------------
@@ -901,6 +928,12 @@ void TestPermissions::moves_data()
                                 << sl({"20001 FPDI0101 1111"})
                                 << sl({"FCFI0101", "FCFI0102", "FCFI0103", "FCFI0104", "FCFI0105", "FCFI0201",
                                        "FCFI0301", "FCFI0302"});
+    QTest::newRow("< two rows apart")
+        << 0 << "<"
+        << "2010"
+        << "20001"
+        << "90" << sl({"FCFI0101", "FPDI0101"}) << u20001 << sl({"20001 FCFI0104 1111"})
+        << sl({"FCFI0101", "FCFI0102", "FCFI0103", "FCFI0105", "FCFI0201", "FCFI0301", "FCFI0302"});
     QTest::newRow("<< the category") << 0 << "<<"
                                      << "2010"
                                      << "20001"

@@ -667,8 +667,29 @@ void FCFI0302::sbSSDisplay(int page)
         const QString code = page == 0 ? fnCurrentCode(m_lstempno[0]) : fnCurrentCode(m_lstpgm[1]);
         clsRecord rec;
         rec.SetConnection(sharedConnection());
-        if (rec.OpenResult(fnSQL_SSDisplay(page, code), 1, 3))
-            sbSSFill(rec, m_ss[std::size_t(page)]);
+        if (!rec.OpenResult(fnSQL_SSDisplay(page, code), 1, 3))
+            return;
+        fpSpread* grid = m_ss[std::size_t(page)];
+        // A refill for the same user or program keeps the rows chosen (by their codes), so that
+        // a flag button can be pressed again; the rows of another one start unselected, so that
+        // no command acts on rows the user did not choose for it.
+        QStringList chosen;
+        if (code == m_gridKey[std::size_t(page)]) {
+            for (long r = 1; r <= grid->MaxRows(); ++r) {
+                grid->setRow(r);
+                if (grid->SelModeSelected())
+                    chosen << grid->GetText(1, r);
+            }
+        }
+        m_gridKey[std::size_t(page)] = code;
+        grid->ClearSelection();
+        sbSSFill(rec, grid);
+        for (long r = 1; r <= grid->MaxRows() && !chosen.isEmpty(); ++r) {
+            if (chosen.contains(grid->GetText(1, r))) {
+                grid->setRow(r);
+                grid->setSelModeSelected(true);
+            }
+        }
     });
 }
 
@@ -786,13 +807,13 @@ QString FCFI0302::fnGetListStr(QWidget* ctl, bool all)
             }
         }
     } else if (auto* grid = qobject_cast<fpSpread*>(ctl)) {
-        const long first = grid->SelBlockRow();
-        const long last = grid->SelBlockRow2();
-        const bool whole = first == 0 && last == -1;
+        // Every selected row counts, as for the flag buttons: with rows chosen apart (Ctrl+click)
+        // the selected block would hold only the run around the last one, and a revoke would
+        // leave rows the user sees chosen.
         grid->setCol(1);
         for (long r = 1; r <= grid->MaxRows(); ++r) {
             grid->setRow(r);
-            if (all || whole || (first <= r && r <= last))
+            if (all || grid->SelModeSelected())
                 pieces << q(fnTrimBlanks(grid->Text()));
         }
     } else {

@@ -195,4 +195,6 @@ private:
     // The name box whose Enter has just run its search, so that the commit the same key raises
     // does not search again.
     cText* m_enterHandled = nullptr;
+    // The user (page 0) or program (page 1) each grid was last filled for.
+    std::array<QString, 2> m_gridKey;
 };
