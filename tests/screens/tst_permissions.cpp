@@ -676,11 +676,9 @@ void TestPermissions::carryOver()
     QVERIFY(Editor::click(s->lstdept(0), QStringLiteral("2020")));
     QVERIFY(Editor::click(s->lstjob(0), QStringLiteral("30")));
     if (!equalCounts) {
-        // Page 1's lists are read when it is first shown: one department and one category more.
+        // Page 1's departments are read when it is first shown: one more than page 0's. The
+        // category lists are both read at loading, so page 0's gets an entry of its own.
         e.f.db.exec(QStringLiteral("insert into thu02 values ('3010', 'x')"));
-        e.f.db.exec(QStringLiteral("insert into tcfupmu (upmugu_code, upmu_name) values ('95', 'x')"));
-        // The category lists are read at loading; a fresh editor reads the larger table on page 1 only
-        // when page 0's list is refilled, so the test changes page 0's list instead.
         s->lstjob(0)->addItem(QStringLiteral("95 x"));
     }
     e.page(1);

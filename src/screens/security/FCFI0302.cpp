@@ -61,6 +61,16 @@ QString fnCopied()
 {
     return QStringLiteral("복사되었습니다");
 }
+// The strip over the flag buttons (and the hidden frame of the same caption).
+QString fnBatchCaption()
+{
+    return QStringLiteral("일괄권한수정");
+}
+// The copy strip and its button.
+QString fnCopyCaption()
+{
+    return QStringLiteral("권한 복사");
+}
 
 // One list of a page: its frame's place, the list's size and its title.
 struct ListPlace
@@ -84,8 +94,6 @@ struct PageDef
     int nameMaxLen;
     // Tops of >>, >, <, <<.
     std::array<int, 4> moveTops;
-    // The list of items without the right is lstpgm (page 0) or lstempno (page 1), with
-    // extended selection; its list sits 15 twips lower on page 0.
 };
 
 constexpr std::array<PageDef, 2> kPages = {{
@@ -319,8 +327,8 @@ void FCFI0302::buildPage(int p)
 
     auto* strip = new xPanel(page);
     strip->setObjectName(QStringLiteral("Frame2") + idx);
-    strip->setCaption(QStringLiteral("일괄권한수정"));
-    strip->setAccessibleName(QStringLiteral("일괄권한수정"));
+    strip->setCaption(fnBatchCaption());
+    strip->setAccessibleName(fnBatchCaption());
     strip->setGeometry(at(7230, 1245, 7545, 1005));
 
     auto* panel = new xPanel(page);
@@ -359,8 +367,8 @@ void FCFI0302::buildCopyStrip()
 {
     auto* strip = new xPanel(this);
     strip->setObjectName(QStringLiteral("SSPanel3"));
-    strip->setCaption(QStringLiteral("권한 복사"));
-    strip->setAccessibleName(QStringLiteral("권한 복사"));
+    strip->setCaption(fnCopyCaption());
+    strip->setAccessibleName(fnCopyCaption());
     strip->setGeometry(twips::rect(120, 0, 15015, 855));
 
     auto* title = new lTitle(QStringLiteral("권 한 복 사"), strip);
@@ -393,7 +401,7 @@ void FCFI0302::buildCopyStrip()
     m_txtWorkId1 = box(QStringLiteral("TXTWORK_ID1"), QRect(11385, 375, 1395, 330), 8, false);
     newLabel->setBuddy(m_txtWorkName1);
 
-    m_btnCopy = new btnButton(QStringLiteral("권한 복사"), strip);
+    m_btnCopy = new btnButton(fnCopyCaption(), strip);
     m_btnCopy->setObjectName(QStringLiteral("btnCOPY"));
     m_btnCopy->setGeometry(twips::rect(13200, 315, 1515, 450));
     connect(m_btnCopy, &btnButton::Click, this, [this] { fnTryStep([this] { btnCOPY_Click(); }); });
@@ -404,8 +412,8 @@ void FCFI0302::buildHiddenFrames()
 {
     auto* privs = new xPanel(this);
     privs->setObjectName(QStringLiteral("FramePriv"));
-    privs->setCaption(QStringLiteral("일괄권한수정"));
-    privs->setAccessibleName(QStringLiteral("일괄권한수정"));
+    privs->setCaption(fnBatchCaption());
+    privs->setAccessibleName(fnBatchCaption());
     const std::array<QString, 4> letters = {QStringLiteral("F"), QStringLiteral("I"), QStringLiteral("U"),
                                             QStringLiteral("V")};
     for (int set = 0; set < 2; ++set) {
