@@ -2,11 +2,12 @@
 //
 // Clicks: the page-1 program click (the user list with its NOT IN over tcfpms1, and the grid of
 // the program's users) and the page-0 user click (the program list without the user's programs,
-// and the grid of the user's programs), each on a database of 20,000 permission rows (every user
-// holds 20 programs) and of 200,000 (every user holds every program). Both databases show the
-// same amount on the screen per click (1,000 users of a program; 200 programs of a user split
-// between list and grid), so only the look-ups' cost of the table size differs: with indexes the
-// larger must cost at most twice the smaller.
+// and the grid of the user's programs), each on a database of 20,000 permission rows and of
+// 200,000 (every user holds every program). In the smaller one the clicked users (the first
+// team's) still hold every program and every user holds the clicked programs, while the other
+// users hold 16 or 17 programs each; so both databases show the same on the screen per click and
+// only the look-ups' cost of the table size differs: with indexes the larger must cost at most
+// twice the smaller.
 //
 // Publish: 확인 with 200,000 working-copy rows through the editor's record component, against the
 // same batch through the SQLite C API in one transaction, at most 1.3 times.
@@ -54,9 +55,22 @@ std::string code(const char* prefix, int n)
     return buffer;
 }
 
-// The schema of the program, the users in kTeams teams, the programs in one category and
-// heldPerUser permission rows per user (programs 0 .. heldPerUser - 1), in tcfpms and tcfpms1.
-void makeDatabase(const std::string& path, int heldPerUser)
+// How many programs (0 .. n - 1) user u holds in a database of rows permission rows.
+int heldBy(int u, int rows)
+{
+    if (rows >= kUsers * kPrograms || u % kTeams == 0)
+        return kPrograms;
+    // The first team's users hold every program; the rest share what remains.
+    const int firstTeam = kUsers / kTeams;
+    const int others = kUsers - firstTeam;
+    const int remaining = rows - firstTeam * kPrograms;
+    const int index = u - u / kTeams - 1; // position among the other users
+    return remaining / others + (index < remaining % others ? 1 : 0);
+}
+
+// The schema of the program, the users in kTeams teams, the programs in one category and the
+// permission rows of heldBy, in tcfpms and tcfpms1.
+void makeDatabase(const std::string& path, int rows)
 {
     QFile schema(QStringLiteral(BASEDATA_DB_DIR "/schema.sql"));
     if (!schema.open(QIODevice::ReadOnly))
@@ -78,7 +92,7 @@ void makeDatabase(const std::string& path, int heldPerUser)
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "insert into tcfpms values (?, ?, '1', '1', '1', '1')", -1, &insert, nullptr);
     for (int u = 0; u < kUsers; ++u) {
-        for (int p = 0; p < heldPerUser; ++p) {
+        for (int p = 0; p < heldBy(u, rows); ++p) {
             const std::string user = code("U", u);
             const std::string program = code("P", p);
             sqlite3_bind_text(insert, 1, user.c_str(), -1, SQLITE_TRANSIENT);
@@ -89,6 +103,12 @@ void makeDatabase(const std::string& path, int heldPerUser)
     }
     sqlite3_finalize(insert);
     exec(db, "insert into tcfpms1 select * from tcfpms");
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "select count(*) from tcfpms1", -1, &count, nullptr);
+    const int made = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    if (made != rows)
+        throw std::runtime_error("permission rows: " + std::to_string(made));
     exec(db, "commit");
     exec(db, "analyze");
     sqlite3_close(db);
@@ -124,7 +144,7 @@ Company& company(int rows)
     Company& c = g_companies[rows];
     if (c.path.empty()) {
         c.path = g_dir->filePath(QStringLiteral("company%1.db").arg(rows)).toStdString();
-        makeDatabase(c.path, rows / kUsers);
+        makeDatabase(c.path, rows);
     }
     return c;
 }

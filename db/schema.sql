@@ -163,5 +163,5 @@ CREATE TABLE tcfpms1 (
 );
 
 -- The permission editor looks the working copy up by program as well as by user (the key).
-CREATE INDEX tcfpms1_prg_code ON tcfpms1 (prg_code);
-CREATE INDEX tcfpms1_upper_prg_code ON tcfpms1 (upper(prg_code));
+CREATE INDEX tcfpms1_prg_code ON tcfpms1 (prg_code, emp_code);
+CREATE INDEX tcfpms1_upper_prg_code ON tcfpms1 (upper(prg_code), emp_code, pms_save, pms_del, pms_qry, pms_print);
