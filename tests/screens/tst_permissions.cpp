@@ -1510,6 +1510,9 @@ void TestPermissions::pickers()
         QCOMPARE(codeBox->Text(), code);
         QCOMPARE(nameBox->Text(), name);
     }
+    // Found at once, Enter moves on as everywhere on the form; a choice in the popup moves on too.
+    if (gesture == QLatin1String("enter") && focus.isEmpty() && !code.trimmed().isEmpty())
+        QTRY_VERIFY(!target->lineEdit()->hasFocus());
     if (!focus.isEmpty())
         QCOMPARE(
             ScreenFixture::focus(),
