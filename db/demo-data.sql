@@ -8,6 +8,8 @@
 --   20004  임채원 (생산2팀): no permission row at all
 --   10002  이서연 (총무팀): holds a FCFI0105 row whose four flags are all "0"
 --   10005  정하은 (인사팀): resigned
+--   20003  장예준 (생산2팀): also holds FSLI0101, a program no longer registered in tcfprg
+-- 회계관리 (20) is a business category without programs.
 
 -- Business categories.
 INSERT INTO tcfupmu (upmugu_code, upmu_name, ins_scode, ins_date) VALUES
@@ -138,6 +140,7 @@ INSERT INTO tcfpms (emp_code, prg_code, pms_save, pms_del, pms_qry, pms_print) V
     ('20001', 'FCFI0101', '1', '0', '1', '0'),
     ('20001', 'FCFI0104', '1', '1', '1', '1'),
     ('20001', 'FPDI0101', '1', '1', '1', '1'),
+    ('20003', 'FSLI0101', '1', '0', '1', '0'),
     ('20002', 'FPDI0101', '1', '0', '1', '0'),
     ('20003', 'FPDI0101', '1', '0', '1', '0'),
     ('20005', 'FCFI0101', '0', '0', '1', '0'),

@@ -161,3 +161,7 @@ CREATE TABLE tcfpms1 (
     pms_print varchar(1)  COLLATE NOCASE,
     PRIMARY KEY (emp_code, prg_code)
 );
+
+-- The permission editor looks the working copy up by program as well as by user (the key).
+CREATE INDEX tcfpms1_prg_code ON tcfpms1 (prg_code, emp_code);
+CREATE INDEX tcfpms1_upper_prg_code ON tcfpms1 (upper(prg_code), emp_code, pms_save, pms_del, pms_qry, pms_print);

@@ -8,6 +8,7 @@
 #include "screens/reference/FCFI0105.h"
 #include "screens/reference/FCFI0201.h"
 #include "screens/security/FCFI0301.h"
+#include "screens/security/FCFI0302.h"
 
 void sbScreens_Register(ScreenRegistry& registry)
 {
@@ -18,4 +19,5 @@ void sbScreens_Register(ScreenRegistry& registry)
     registry.Add<FCFI0105>(QStringLiteral("FCFI0105"));
     registry.Add<FCFI0201>(QStringLiteral("FCFI0201"));
     registry.Add<FCFI0301>(QStringLiteral("FCFI0301"));
+    registry.Add<FCFI0302>(QStringLiteral("FCFI0302"));
 }

@@ -1,0 +1,281 @@
+// The permission editor at company scale: 1,000 users and 200 programs.
+//
+// Clicks: the page-1 program click (the user list with its NOT IN over tcfpms1, and the grid of
+// the program's users) and the page-0 user click (the program list without the user's programs,
+// and the grid of the user's programs), each on a database of 20,000 permission rows and of
+// 200,000 (every user holds every program). In the smaller one the clicked users (the first
+// team's) still hold every program and every user holds the clicked programs, while the other
+// users hold 16 or 17 programs each; so both databases show the same on the screen per click and
+// only the look-ups' cost of the table size differs: with indexes the larger must cost at most
+// twice the smaller.
+//
+// Publish: 확인 with 200,000 working-copy rows through the editor's record component, against the
+// same batch through the SQLite C API in one transaction, at most 1.3 times.
+#include "components/controls/btnButton.h"
+#include "components/db/TsqlAdapter.h"
+#include "components/db/clsSession.h"
+#include "core/Globals.h"
+#include "platform/ModalService.h"
+#include "screens/security/FCFI0302.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kUsers = 1000;
+constexpr int kPrograms = 200;
+constexpr int kTeams = 50;
+
+void exec(sqlite3* db, const std::string& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string text = error ? error : "sqlite3_exec";
+        sqlite3_free(error);
+        throw std::runtime_error(text);
+    }
+}
+
+std::string code(const char* prefix, int n)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%s%04d", prefix, n);
+    return buffer;
+}
+
+// How many programs (0 .. n - 1) user u holds in a database of rows permission rows.
+int heldBy(int u, int rows)
+{
+    if (rows >= kUsers * kPrograms || u % kTeams == 0)
+        return kPrograms;
+    // The first team's users hold every program; the rest share what remains.
+    const int firstTeam = kUsers / kTeams;
+    const int others = kUsers - firstTeam;
+    const int remaining = rows - firstTeam * kPrograms;
+    const int index = u - u / kTeams - 1; // position among the other users
+    return remaining / others + (index < remaining % others ? 1 : 0);
+}
+
+// The schema of the program, the users in kTeams teams, the programs in one category and the
+// permission rows of heldBy, in tcfpms and tcfpms1.
+void makeDatabase(const std::string& path, int rows)
+{
+    QFile schema(QStringLiteral(BASEDATA_DB_DIR "/schema.sql"));
+    if (!schema.open(QIODevice::ReadOnly))
+        throw std::runtime_error("schema.sql");
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("open");
+    exec(db, schema.readAll().toStdString());
+    exec(db, "begin");
+    exec(db, "insert into tcfupmu (upmugu_code, upmu_name) values ('90', 'all')");
+    for (int t = 0; t < kTeams; ++t)
+        exec(db, "insert into thu02 values ('" + std::to_string(1000 + t) + "', 'team')");
+    for (int u = 0; u < kUsers; ++u)
+        exec(db, "insert into tcfuser (emp_code, emp_kname, team_code, use_ox) values ('" + code("U", u) +
+                     "', 'user', '" + std::to_string(1000 + u % kTeams) + "', '0')");
+    for (int p = 0; p < kPrograms; ++p)
+        exec(db, "insert into tcfprg (prg_gubun, prg_code, Prg_name) values ('90', '" + code("P", p) +
+                     "', 'program')");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "insert into tcfpms values (?, ?, '1', '1', '1', '1')", -1, &insert, nullptr);
+    for (int u = 0; u < kUsers; ++u) {
+        for (int p = 0; p < heldBy(u, rows); ++p) {
+            const std::string user = code("U", u);
+            const std::string program = code("P", p);
+            sqlite3_bind_text(insert, 1, user.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, program.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+    }
+    sqlite3_finalize(insert);
+    exec(db, "insert into tcfpms1 select * from tcfpms");
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "select count(*) from tcfpms1", -1, &count, nullptr);
+    const int made = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    if (made != rows)
+        throw std::runtime_error("permission rows: " + std::to_string(made));
+    exec(db, "commit");
+    exec(db, "analyze");
+    sqlite3_close(db);
+}
+
+// One database with the program connected to it and an editor loaded on it.
+struct Company
+{
+    std::string path;
+    std::unique_ptr<FCFI0302> editor;
+
+    void connect()
+    {
+        gclsSession = std::make_unique<clsSession>();
+        gclsSession->SetConnInfo1(QStringLiteral("sqlite"));
+        gclsSession->SetConnInfo2(QString::fromStdString(path));
+        if (!gclsSession->Connect())
+            throw std::runtime_error(gclsSession->LastError().toStdString());
+        editor = std::make_unique<FCFI0302>();
+    }
+    void disconnect()
+    {
+        editor.reset();
+        gclsSession.reset();
+    }
+};
+
+QTemporaryDir* g_dir = nullptr;
+std::map<int, Company> g_companies; // by permission rows
+
+Company& company(int rows)
+{
+    Company& c = g_companies[rows];
+    if (c.path.empty()) {
+        c.path = g_dir->filePath(QStringLiteral("company%1.db").arg(rows)).toStdString();
+        makeDatabase(c.path, rows);
+    }
+    return c;
+}
+
+// Page 1: the program list of the category, clicked on its first and second program in turn.
+void BM_ProgramClick(benchmark::State& state)
+{
+    Company& c = company(int(state.range(0)));
+    c.connect();
+    FCFI0302& e = *c.editor;
+    e.lstdept(1)->addItem(QStringLiteral("1000 team"));
+    e.lstdept(1)->setCurrentRow(0);
+    int row = 0;
+    for (auto _ : state) {
+        row = 1 - row;
+        e.lstpgm(1)->setCurrentRow(row);
+    }
+    if (e.lstpgm(1)->count() != kPrograms)
+        state.SkipWithError("the program list is not filled");
+    c.disconnect();
+}
+
+// Page 0: the users of a team, clicked on in turn.
+void BM_UserClick(benchmark::State& state)
+{
+    Company& c = company(int(state.range(0)));
+    c.connect();
+    FCFI0302& e = *c.editor;
+    e.lstdept(0)->addItem(QStringLiteral("1000 team"));
+    e.lstdept(0)->setCurrentRow(0);
+    int row = 0;
+    for (auto _ : state) {
+        row = 1 - row;
+        e.lstempno(0)->setCurrentRow(row);
+    }
+    if (e.lstempno(0)->count() != kUsers / kTeams)
+        state.SkipWithError("the user list is not filled");
+    c.disconnect();
+}
+
+// 확인 on 200,000 working-copy rows.
+void BM_PublishEditor(benchmark::State& state)
+{
+    Company& c = company(kUsers * kPrograms);
+    c.connect();
+    platform::ScriptedResponder responder;
+    for (auto _ : state)
+        c.editor->cmdEnter()->click();
+    if (!responder.boxes().empty())
+        state.SkipWithError("the publish failed");
+    c.disconnect();
+    state.SetItemsProcessed(state.iterations() * kUsers * kPrograms);
+}
+
+void BM_PublishSqlite(benchmark::State& state)
+{
+    Company& c = company(kUsers * kPrograms);
+    std::vector<std::string> statements;
+    for (const QString& s : TsqlAdapter::adaptBatch(FCFI0302::fnSQL_Publish()))
+        statements.push_back(s.toStdString());
+    sqlite3* db = nullptr;
+    sqlite3_open(c.path.c_str(), &db);
+    for (auto _ : state) {
+        exec(db, "begin");
+        for (const std::string& s : statements)
+            exec(db, s);
+        exec(db, "commit");
+    }
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kUsers * kPrograms);
+}
+
+BENCHMARK(BM_ProgramClick)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserClick)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PublishEditor)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_PublishSqlite)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Prints the two ratios the editor is held to, from the mean real times.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                m_real[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatios() const
+    {
+        ratio("page-1 program click, 200,000 / 20,000 rows", "BM_ProgramClick/200000",
+              "BM_ProgramClick/20000", 2.0);
+        ratio("page-0 user click, 200,000 / 20,000 rows", "BM_UserClick/200000", "BM_UserClick/20000", 2.0);
+        ratio("publish of 200,000 rows, editor / sqlite3_exec", "BM_PublishEditor/min_time:3.000",
+              "BM_PublishSqlite/min_time:3.000", 1.3);
+    }
+
+private:
+    void ratio(const char* what, const std::string& a, const std::string& b, double target) const
+    {
+        const auto x = m_real.find(a);
+        const auto y = m_real.find(b);
+        if (x == m_real.end() || y == m_real.end() || y->second <= 0)
+            return;
+        std::printf("%s: %.2f (target at most %.1f)\n", what, x->second / y->second, target);
+    }
+
+    std::map<std::string, double> m_real;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    sbMsg_Load(QString());
+    gsUserID = QStringLiteral("ADMIN");
+    QTemporaryDir dir;
+    g_dir = &dir;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    g_companies.clear();
+    g_dir = nullptr;
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,1212 @@
+#include "screens/security/FCFI0302.h"
+
+#include "components/controls/StatusBar.h"
+#include "components/controls/Twips.h"
+#include "components/controls/VbColor.h"
+#include "components/controls/VbKeys.h"
+#include "components/controls/btnButton.h"
+#include "components/controls/cText.h"
+#include "components/controls/fpSpread.h"
+#include "components/controls/lTitle.h"
+#include "components/controls/xPanel.h"
+#include "components/db/SqlText.h"
+#include "components/db/clsRecord.h"
+#include "components/db/clsSession.h"
+#include "core/ErrorBox.h"
+#include "core/FYFMAIN.h"
+#include "core/Globals.h"
+#include "core/editing/Binding.h"
+#include "core/editing/GridHelpers.h"
+#include "core/editing/Lookups.h"
+#include "core/editing/SaveDrivers.h"
+#include "platform/ModalService.h"
+#include "platform/RuntimeError.h"
+
+#include <QFont>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPalette>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+
+namespace {
+
+const QChar LF(u'\n');
+
+// The client area of the form and the place of the tab control, twips.
+constexpr int kFormWidth = 15240;
+constexpr int kFormHeight = 9300;
+constexpr QRect kTab(120, 960, 15000, 8175);
+// Height of the tab strip; the pages' controls are placed relative to the tab control.
+constexpr int kTabHeight = 295;
+// Input mode of the copy strip's boxes: English.
+constexpr int kImeEnglish = 8;
+
+// Texts of the screen.
+QString fnCaption()
+{
+    return QStringLiteral("프로그램 권한 등록");
+}
+QString fnNoRefUser()
+{
+    return QStringLiteral("기준자가 설정되지 않았습니다");
+}
+QString fnNoNewUser()
+{
+    return QStringLiteral("신규자가 설정되지 않았습니다");
+}
+QString fnCopied()
+{
+    return QStringLiteral("복사되었습니다");
+}
+// The strip over the flag buttons (and the hidden frame of the same caption).
+QString fnBatchCaption()
+{
+    return QStringLiteral("일괄권한수정");
+}
+// The copy strip and its button.
+QString fnCopyCaption()
+{
+    return QStringLiteral("권한 복사");
+}
+
+// One list of a page: its frame's place, the list's size and its title.
+struct ListPlace
+{
+    int frameX;
+    int frameY;
+    int listW;
+    int listH;
+    const char16_t* title;
+};
+
+// What differs between the two pages.
+struct PageDef
+{
+    const char16_t* tab;
+    ListPlace dept, emp, job, pgm;
+    const char16_t* gridPanel;
+    QRect grid; // within its panel
+    const char16_t* heading1;
+    const char16_t* heading2;
+    int nameMaxLen;
+    // Tops of >>, >, <, <<.
+    std::array<int, 4> moveTops;
+};
+
+constexpr std::array<PageDef, 2> kPages = {{
+    {u"사원별 등록",
+     {255, 765, 2955, 2760, u"부       서"},
+     {3450, 765, 2745, 2760, u"사       원"},
+     {255, 4155, 2280, 3660, u"관 련 업 무"},
+     {2790, 4155, 3390, 3660, u"권한이 없는 프로그램"},
+     u"권한이 있는 프로그램",
+     QRect(120, 300, 7320, 5235),
+     u"프로그램ID",
+     u"프 로 그 램 명",
+     50,
+     {4725, 5385, 6060, 6720}},
+    {u"프로그램별 등록",
+     {255, 4155, 2955, 3660, u"부       서"},
+     {3450, 4155, 2730, 3660, u"권한이 없는 사원"},
+     {255, 765, 2265, 2760, u"관 련 업 무"},
+     {2790, 765, 3405, 2760, u"프 로 그 램"},
+     u"권한이 있는 사원",
+     QRect(105, 285, 7320, 5250),
+     u"사용자코드",
+     u"사  용  자  명",
+     30,
+     {5205, 5870, 6535, 7200}},
+}};
+
+QString fnText(const char16_t* text)
+{
+    return QString::fromUtf16(text);
+}
+
+// The flag columns of the grids, in the order of cmd_FIUV(0..3).
+constexpr std::array<const char16_t*, 4> kFlagHeadings = {u"입 력", u"삭 제", u"조 회", u"인 쇄"};
+constexpr std::array<const char*, 4> kFlagColumns = {"pms_save", "pms_del", "pms_qry", "pms_print"};
+
+QString q(const QString& value)
+{
+    return fnSqlQuote(value);
+}
+
+[[noreturn]] void raiseNotSet()
+{
+    throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
+}
+
+DbConnection* sharedConnection()
+{
+    if (!gclsSession)
+        raiseNotSet();
+    return gclsSession->GetConnection();
+}
+
+QString fnDbError(const clsRecord& rec)
+{
+    const QString why = rec.LastError();
+    return why.isEmpty() ? QStringLiteral("The statement could not be run.") : why;
+}
+
+// Runs one batch inside a transaction of its own: committed when the batch succeeded, rolled
+// back (and the database's error shown) otherwise. True when committed.
+bool fnExecInTrans(clsRecord& rec, const QStringList& batches)
+{
+    return fnSave_InTrans(rec, [&] {
+        for (const QString& sql : batches) {
+            if (!rec.MExecute(sql)) {
+                sbShowError(fnDbError(rec));
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+// Makes row the list's current entry without changing which entries are selected.
+void setFocusRow(QListWidget* list, int row)
+{
+    list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+}
+
+} // namespace
+
+// A user picker of the copy strip: its two boxes and the texts of its popup.
+struct FCFI0302::Picker
+{
+    cText* name;
+    cText* code;
+    const char16_t* caption;
+    const char16_t* col1;
+    const char16_t* col2;
+};
+
+FCFI0302::FCFI0302(QWidget* parent) : ScreenForm(QStringLiteral("FCFI0302"), fnCaption(), parent)
+{
+    // The editor offers none of the toolbar's commands, not even the query the rights check
+    // would leave for a user with the query flag: only exit stays.
+    setGreyedRanges({{0, 9}});
+    // Its commands are its own buttons; function keys reach no command.
+    setKeyPreview(false);
+    buildLayout();
+    connectPickers();
+    // The form's load event.
+    sbWorkTableInit();
+    sbSS_Init();
+    m_tabs->setCurrentIndex(0);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int) { fnTryStep([this] { sbPageChange(); }); });
+}
+
+FCFI0302::~FCFI0302() = default;
+
+int FCFI0302::CurrentPage() const
+{
+    return m_tabs ? m_tabs->currentIndex() : 0;
+}
+
+// ---- layout --------------------------------------------------------------------------------
+
+void FCFI0302::buildLayout()
+{
+    resize(twips::px(kFormWidth), twips::px(kFormHeight));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, vb::toQColor(vb::vbPanelGrey));
+    setPalette(palette);
+    setFont(QFont(QStringLiteral("굴림체"), 12));
+
+    buildCopyStrip();
+
+    // The tab control: the tab strip and the two pages below it.
+    m_ssTab1 = new QWidget(this);
+    m_ssTab1->setObjectName(QStringLiteral("SSTab1"));
+    m_ssTab1->setAccessibleName(QStringLiteral("SSTab1"));
+    m_ssTab1->setGeometry(twips::rect(kTab.x(), kTab.y(), kTab.width(), kTab.height()));
+    const QFont tabFont(QStringLiteral("굴림체"), 9);
+    m_tabs = new QTabBar(m_ssTab1);
+    m_tabs->setObjectName(QStringLiteral("SSTab1Tabs"));
+    m_tabs->setFont(tabFont);
+    m_tabs->setExpanding(false);
+    m_tabs->setDrawBase(true);
+    m_tabs->setGeometry(0, 0, twips::px(kTab.width() * 2 / 3), twips::px(kTabHeight));
+    m_pages = new QStackedWidget(m_ssTab1);
+    m_pages->setObjectName(QStringLiteral("SSTab1Pages"));
+    m_pages->setFrameShape(QFrame::Box);
+    m_pages->setGeometry(0, twips::px(kTabHeight) - 1, twips::px(kTab.width()),
+                         twips::px(kTab.height()) - twips::px(kTabHeight) + 1);
+    for (int p = 0; p < 2; ++p) {
+        m_tabs->addTab(fnText(kPages[std::size_t(p)].tab));
+        buildPage(p);
+    }
+    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+
+    // Publish and discard, and the flag buttons over the page's strip 일괄권한수정.
+    m_cmdEnter = new btnButton(QStringLiteral("확     인"), this);
+    m_cmdEnter->setObjectName(QStringLiteral("cmdEnter"));
+    m_cmdEnter->setGeometry(twips::rect(11805, 1605, 1515, 450));
+    m_cmdEsc = new btnButton(QStringLiteral("취    소"), this);
+    m_cmdEsc->setObjectName(QStringLiteral("cmdEsc"));
+    m_cmdEsc->setGeometry(twips::rect(13440, 1590, 1515, 450));
+    connect(m_cmdEnter, &btnButton::Click, this, [this] { fnTryStep([this] { cmdEnter_Click(); }); });
+    connect(m_cmdEsc, &btnButton::Click, this, [this] { fnTryStep([this] { cmdEsc_Click(); }); });
+
+    constexpr std::array<int, 5> lefts = {8970, 10440, 11910, 13380, 7500};
+    for (int i = 0; i < 5; ++i) {
+        const QString caption = i < 4 ? fnText(kFlagHeadings[std::size_t(i)]) : QStringLiteral("전체");
+        auto* b = new btnButton(caption, this);
+        b->setObjectName(QStringLiteral("cmd_FIUV(%1)").arg(i));
+        b->setGeometry(twips::rect(lefts[std::size_t(i)], 2565, 1365, 450));
+        connect(b, &btnButton::Click, this, [this, i] { fnTryStep([this, i] { cmd_FIUV_Click(i); }); });
+        m_cmdFIUV[std::size_t(i)] = b;
+    }
+
+    buildHiddenFrames();
+
+    // Tab order: the tab control and its page first, then 취소, 확인 and the flag buttons, the
+    // copy strip last.
+    setTabOrder(m_cmdEsc, m_cmdEnter);
+    setTabOrder(m_cmdEnter, m_cmdFIUV[4]);
+    for (std::size_t i = 0; i < 4; ++i)
+        setTabOrder(m_cmdFIUV[i == 0 ? 4 : i - 1], m_cmdFIUV[i]);
+    setTabOrder(m_cmdFIUV[3], m_txtWorkName);
+    setTabOrder(m_txtWorkName, m_txtWorkId);
+    setTabOrder(m_txtWorkId, m_txtWorkName1);
+    setTabOrder(m_txtWorkName1, m_txtWorkId1);
+    setTabOrder(m_txtWorkId1, m_btnCopy);
+}
+
+void FCFI0302::buildPage(int p)
+{
+    const PageDef& def = kPages[std::size_t(p)];
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("SSTab1Page(%1)").arg(p));
+    page->setAccessibleName(fnText(def.tab));
+    m_pages->addWidget(page);
+    // Page controls are placed in the tab control's coordinates.
+    const auto at = [](int x, int y, int w, int h) { return twips::rect(x, y - kTabHeight, w, h); };
+
+    const auto makeList = [&](const ListPlace& place, const QString& name, bool extended, int listTop) {
+        auto* title = new lTitle(fnText(place.title), page);
+        title->setObjectName(name + QStringLiteral("Title"));
+        title->setGeometry(at(place.frameX, place.frameY - 330, place.listW + 150, 300));
+        auto* frame = new xPanel(page);
+        frame->setObjectName(name + QStringLiteral("Frame"));
+        frame->setAccessibleName(name + QStringLiteral("Frame"));
+        frame->setGeometry(at(place.frameX, place.frameY, place.listW + 150, place.listH + 270));
+        auto* list = new QListWidget(frame);
+        list->setObjectName(name);
+        list->setFont(QFont(QStringLiteral("돋움체"), 9));
+        list->setGeometry(twips::rect(75, listTop, place.listW, place.listH));
+        list->setSelectionMode(extended ? QAbstractItemView::ExtendedSelection
+                                        : QAbstractItemView::SingleSelection);
+        title->setBuddy(list);
+        return list;
+    };
+    const QString idx = QStringLiteral("(%1)").arg(p);
+    m_lstdept[std::size_t(p)] = makeList(def.dept, QStringLiteral("lstdept") + idx, false, 180);
+    m_lstempno[std::size_t(p)] = makeList(def.emp, QStringLiteral("lstempno") + idx, p == 1, 180);
+    m_lstjob[std::size_t(p)] = makeList(def.job, QStringLiteral("lstjob") + idx, false, 180);
+    m_lstpgm[std::size_t(p)] = makeList(def.pgm, QStringLiteral("lstpgm") + idx, p == 0, p == 0 ? 195 : 180);
+
+    // A change of the selected entry, by the user or by the program, runs the list's reaction.
+    const auto react = [this, p](QListWidget* list, void (FCFI0302::*reaction)(int)) {
+        connect(list, &QListWidget::currentRowChanged, this, [this, p, reaction](int row) {
+            if (row >= 0)
+                fnTryStep([&] { (this->*reaction)(p); });
+        });
+    };
+    react(m_lstdept[std::size_t(p)], &FCFI0302::lstdept_Click);
+    react(m_lstempno[std::size_t(p)], &FCFI0302::lstempno_Click);
+    react(m_lstjob[std::size_t(p)], &FCFI0302::lstjob_Click);
+    react(m_lstpgm[std::size_t(p)], &FCFI0302::lstpgm_Click);
+
+    auto* strip = new xPanel(page);
+    strip->setObjectName(QStringLiteral("Frame2") + idx);
+    strip->setCaption(fnBatchCaption());
+    strip->setAccessibleName(fnBatchCaption());
+    strip->setGeometry(at(7230, 1245, 7545, 1005));
+
+    auto* panel = new xPanel(page);
+    panel->setObjectName(QStringLiteral("SSPanel") + idx);
+    panel->setCaption(fnText(def.gridPanel));
+    panel->setAccessibleName(fnText(def.gridPanel));
+    panel->setGeometry(at(7230, 2415, 7545, 5640));
+    auto* grid = new fpSpread(panel);
+    grid->setObjectName(QStringLiteral("SS") + idx);
+    grid->setAccessibleName(QStringLiteral("SS") + idx);
+    grid->setGeometry(twips::rect(def.grid.x(), def.grid.y(), def.grid.width(), def.grid.height()));
+    // Whole rows, one or several, are selected; nothing is edited.
+    grid->setOperationMode(5);
+    grid->setProcessTab(false);
+    connect(grid, &SpreadBase::KeyPress, this, [](int& keyAscii) { keyAscii = 0; });
+    m_ss[std::size_t(p)] = grid;
+
+    const std::array<QString, 4> captions = {QStringLiteral(">>"), QStringLiteral(">"), QStringLiteral("<"),
+                                             QStringLiteral("<<")};
+    const std::array<QString, 4> names = {QStringLiteral("cmdRightAll"), QStringLiteral("cmdRightOne"),
+                                          QStringLiteral("cmdLeftOne"), QStringLiteral("cmdLeftAll")};
+    const std::array<Move, 4> moves = {RightAll, RightOne, LeftOne, LeftAll};
+    const std::array<std::array<btnButton*, 2>*, 4> targets = {&m_cmdRightAll, &m_cmdRightOne, &m_cmdLeftOne,
+                                                               &m_cmdLeftAll};
+    for (std::size_t k = 0; k < 4; ++k) {
+        auto* b = new btnButton(captions[k], page);
+        b->setObjectName(names[k] + idx);
+        b->setGeometry(at(6495, def.moveTops[k], 495, 450));
+        const Move move = moves[k];
+        connect(b, &btnButton::Click, this, [this, move, p] { fnTryStep([&] { sbMove(move, p); }); });
+        (*targets[k])[std::size_t(p)] = b;
+    }
+}
+
+void FCFI0302::buildCopyStrip()
+{
+    auto* strip = new xPanel(this);
+    strip->setObjectName(QStringLiteral("SSPanel3"));
+    strip->setCaption(fnCopyCaption());
+    strip->setAccessibleName(fnCopyCaption());
+    strip->setGeometry(twips::rect(120, 0, 15015, 855));
+
+    auto* title = new lTitle(QStringLiteral("권 한 복 사"), strip);
+    title->setObjectName(QStringLiteral("lTitle9"));
+    title->setGeometry(twips::rect(360, 345, 1695, 375));
+
+    const QFont boxFont(QStringLiteral("굴림체"), 9);
+    const auto box = [&](const QString& name, const QRect& r, int maxLen, bool lookup) {
+        auto* t = new cText(strip);
+        t->setObjectName(name);
+        t->setGeometry(twips::rect(r.x(), r.y(), r.width(), r.height()));
+        t->setMaxLength(maxLen);
+        t->setisdicbtn(lookup);
+        t->setBorderStyle(0);
+        t->setIme(kImeEnglish);
+        t->setFont(boxFont);
+        return t;
+    };
+    auto* refLabel = new lTitle(QStringLiteral("기준권한"), strip);
+    refLabel->setObjectName(QStringLiteral("SSPanel26"));
+    refLabel->setGeometry(twips::rect(3360, 375, 1215, 300));
+    m_txtWorkName = box(QStringLiteral("TXTWORK_NAME"), QRect(4605, 375, 1965, 300), 20, true);
+    m_txtWorkId = box(QStringLiteral("TXTWORK_ID"), QRect(6585, 375, 1395, 330), 8, false);
+    refLabel->setBuddy(m_txtWorkName);
+
+    auto* newLabel = new lTitle(QStringLiteral("신규권한"), strip);
+    newLabel->setObjectName(QStringLiteral("lTitle10"));
+    newLabel->setGeometry(twips::rect(8160, 375, 1215, 300));
+    m_txtWorkName1 = box(QStringLiteral("TXTWORK_NAME1"), QRect(9405, 375, 1965, 300), 20, true);
+    m_txtWorkId1 = box(QStringLiteral("TXTWORK_ID1"), QRect(11385, 375, 1395, 330), 8, false);
+    newLabel->setBuddy(m_txtWorkName1);
+
+    m_btnCopy = new btnButton(fnCopyCaption(), strip);
+    m_btnCopy->setObjectName(QStringLiteral("btnCOPY"));
+    m_btnCopy->setGeometry(twips::rect(13200, 315, 1515, 450));
+    connect(m_btnCopy, &btnButton::Click, this, [this] { fnTryStep([this] { btnCOPY_Click(); }); });
+}
+
+// Frames of the layout that have no behaviour and are never shown.
+void FCFI0302::buildHiddenFrames()
+{
+    auto* privs = new xPanel(this);
+    privs->setObjectName(QStringLiteral("FramePriv"));
+    privs->setCaption(fnBatchCaption());
+    privs->setAccessibleName(fnBatchCaption());
+    const std::array<QString, 4> letters = {QStringLiteral("F"), QStringLiteral("I"), QStringLiteral("U"),
+                                            QStringLiteral("V")};
+    for (int set = 0; set < 2; ++set) {
+        for (int i = 0; i < 4; ++i) {
+            auto* b = new btnButton(letters[std::size_t(i)], privs);
+            b->setObjectName(QStringLiteral("cmdPriv%1(%2)").arg(set + 1).arg(i));
+            b->setGeometry(twips::rect(120 + i * 500, 240 + set * 500, 450, 450));
+        }
+    }
+    privs->setGeometry(twips::rect(7230, 1245, 2300, 1300));
+    privs->hide();
+
+    auto* saup = new xPanel(this);
+    saup->setObjectName(QStringLiteral("FrameSaup"));
+    saup->setCaption(QStringLiteral("일괄사업장수정"));
+    saup->setAccessibleName(QStringLiteral("일괄사업장수정"));
+    const std::array<QString, 2> saupCaptions = {QStringLiteral("자기사업장"), QStringLiteral("전체사업장")};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new btnButton(saupCaptions[std::size_t(i)], saup);
+        b->setObjectName(QStringLiteral("cmdSaup_chk1(%1)").arg(i));
+        b->setGeometry(twips::rect(120 + i * 1500, 240, 1400, 450));
+    }
+    saup->setGeometry(twips::rect(7230, 1245, 3200, 800));
+    saup->hide();
+
+    auto* command1 = new btnButton(QStringLiteral("Command1"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setGeometry(twips::rect(kFormWidth + 600, kFormHeight + 600, 1215, 450));
+    command1->hide();
+}
+
+// ---- load, lists and grids -------------------------------------------------------------------
+
+clsRecord& FCFI0302::record()
+{
+    if (!mclsRecord)
+        raiseNotSet();
+    return *mclsRecord;
+}
+
+QString FCFI0302::fnSQL_WorkTableInit()
+{
+    return QStringLiteral("delete from tcfpms1") + LF +
+           QStringLiteral("insert into tcfpms1(emp_code, prg_code, pms_save, pms_del, pms_qry, pms_print) "
+                          "select emp_code, prg_code,   pms_save, pms_del, pms_qry, pms_print from tcfpms");
+}
+
+void FCFI0302::sbWorkTableInit()
+{
+    fnTryStep([this] {
+        mclsRecord = std::make_unique<clsRecord>();
+        mclsRecord->SetConnection(sharedConnection());
+        // All or nothing: a rebuild that fails half-way must not leave the working copy emptied
+        // (a publish would then empty the live table); it stays as it was and the error shows.
+        fnExecInTrans(*mclsRecord, {fnSQL_WorkTableInit()});
+    });
+}
+
+void FCFI0302::sbSS_Init()
+{
+    for (int p = 0; p < 2; ++p) {
+        const PageDef& def = kPages[std::size_t(p)];
+        fpSpread* grid = m_ss[std::size_t(p)];
+        fnTryStep([&] { grid->setMaxRows(1); });
+        miFieldCnt = 0;
+        mSSField.clear();
+        fnTryStep([&] {
+            sbSSField_Add(mSSField, grid, QString(), fnText(def.heading1), QStringLiteral("C"), QString(), 10,
+                          10, 0, 0, miFieldCnt, QString());
+        });
+        fnTryStep([&] {
+            sbSSField_Add(mSSField, grid, QString(), fnText(def.heading2), QStringLiteral("C"), QString(), 20,
+                          def.nameMaxLen, 0, 0, miFieldCnt, QString());
+        });
+        for (const char16_t* heading : kFlagHeadings) {
+            fnTryStep([&] {
+                sbSSField_Add(mSSField, grid, QString(), fnText(heading), QStringLiteral("H"), QString(), 6,
+                              1, 0, 0, miFieldCnt, QString());
+            });
+        }
+        // The code and name columns stay in place when the grid scrolls sideways.
+        fnTryStep([&] { grid->setColsFrozen(2); });
+        fnTryStep([&] { sbSSClear(grid, 1, 1); });
+    }
+    sbJobList();
+}
+
+QString FCFI0302::fnSQL_JobList()
+{
+    return QStringLiteral("select upmugu_code + ' ' + upmu_name  from tcfupmu");
+}
+
+void FCFI0302::sbJobList()
+{
+    for (int p = 0; p < 2; ++p) {
+        fnTryStep([&] {
+            sbComboAdd(m_lstjob[std::size_t(p)], fnSQL_JobList());
+            if (m_lstjob[std::size_t(p)]->count() > 0)
+                m_lstjob[std::size_t(p)]->setCurrentRow(0);
+        });
+    }
+}
+
+void FCFI0302::sbComboAdd(QListWidget* list, const QString& sql)
+{
+    fnTryStep([&] {
+        clsRecord rec;
+        rec.SetConnection(sharedConnection());
+        const bool opened = rec.OpenResult(sql, 1, 3);
+        list->clear();
+        if (opened && rec.RecordCount() != 0) {
+            while (!rec.Eof()) {
+                list->addItem(rec.GData(0));
+                if (!rec.MoveNext())
+                    break;
+            }
+        } else {
+            list->setCurrentRow(-1);
+        }
+        rec.MClose();
+    });
+}
+
+QString FCFI0302::Combo_Getcode(const QString& text)
+{
+    const qsizetype p = text.indexOf(QLatin1Char(' '));
+    if (p > 0)
+        return fnTrimBlanks(text.left(p));
+    return QString();
+}
+
+QString FCFI0302::fnCurrentCode(const QListWidget* list)
+{
+    const QListWidgetItem* item = list ? list->currentItem() : nullptr;
+    if (!item)
+        return QString();
+    const QString text = item->text();
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    return blank < 0 ? text : text.left(blank);
+}
+
+// Team codes are written without padding here, so the code is the text before the entry's first
+// blank (for codes four characters wide and blank-padded, the first four characters trimmed).
+QString FCFI0302::fnDeptCode(const QString& entry)
+{
+    const qsizetype blank = entry.indexOf(QLatin1Char(' '));
+    return fnTrimBlanks(blank < 0 ? entry : entry.left(blank));
+}
+
+bool FCFI0302::fnIsDivision(const QString& deptCode)
+{
+    return fnTrimBlanks(deptCode).size() == 2;
+}
+
+QString FCFI0302::fnSQL_DeptList()
+{
+    return QStringLiteral("select team_code + ' ' + team_name") + LF + QStringLiteral("  from Thu02") + LF +
+           QStringLiteral(" order by team_code") + LF;
+}
+
+void FCFI0302::sbDeptList(int page)
+{
+    fnTryStep([&] {
+        QListWidget* list = m_lstdept[std::size_t(page)];
+        if (list->count() != 0)
+            return;
+        clsRecord& rec = record();
+        if (rec.OpenResult(fnSQL_DeptList(), 1, 3))
+            sbList_Fill(rec, list);
+        rec.MClose();
+    });
+}
+
+QString FCFI0302::fnSQL_EmpList(int page, const QString& dept, const QString& program)
+{
+    QString sql = QStringLiteral("select emp_code + ' ' + emp_kname") + LF +
+                  QStringLiteral("  from Tcfuser") + LF + QStringLiteral(" where 1 = 1") + LF;
+    if (fnIsDivision(dept))
+        sql += QStringLiteral("   and substring(team_code, 1, 2) = ") + q(dept) + LF;
+    else
+        sql += QStringLiteral("   and team_code = ") + q(dept) + LF;
+    sql += QStringLiteral("   and USE_OX = '0'") + LF;
+    if (page == 1) {
+        sql += QStringLiteral("  and emp_code not in (select emp_code") + LF +
+               QStringLiteral("                         from tcfpms1") + LF +
+               QStringLiteral("                        where prg_code = ") + q(program) +
+               QStringLiteral(")") + LF;
+    }
+    return sql + QStringLiteral(" order by emp_code");
+}
+
+void FCFI0302::sbEmpList(int page)
+{
+    fnTryStep([&] {
+        const QListWidget* dept = m_lstdept[std::size_t(page)];
+        const QString deptCode = dept->currentItem() ? fnDeptCode(dept->currentItem()->text()) : QString();
+        const QString program = page == 1 ? fnCurrentCode(m_lstpgm[1]) : QString();
+        clsRecord rec;
+        rec.SetConnection(sharedConnection());
+        if (rec.OpenResult(fnSQL_EmpList(page, deptCode, program), 1, 3))
+            sbList_Fill(rec, m_lstempno[std::size_t(page)]);
+    });
+}
+
+QString FCFI0302::fnSQL_PgmList(int page, const QString& category, const QString& user)
+{
+    QString sql = QStringLiteral("select prg_code + ' ' + prg_name") + LF + QStringLiteral("  from tcfprg") +
+                  LF + QStringLiteral(" where upper(prg_gubun) like '") + fnSqlEscape(category) +
+                  QStringLiteral("%'") + LF;
+    if (page == 0) {
+        sql += QStringLiteral("   and prg_code not in ") + LF +
+               QStringLiteral("                     (select prg_code from tcfpms1") + LF +
+               QStringLiteral("                       where emp_code = ") + q(user) + QStringLiteral(")") +
+               LF;
+    }
+    return sql + QStringLiteral(" order by prg_code");
+}
+
+void FCFI0302::sbPgmList(int page)
+{
+    fnTryStep([&] {
+        const QListWidget* job = m_lstjob[std::size_t(page)];
+        const QString category = job->currentItem() ? Combo_Getcode(job->currentItem()->text()) : QString();
+        const QString user = page == 0 ? fnCurrentCode(m_lstempno[0]) : QString();
+        clsRecord rec;
+        rec.SetConnection(sharedConnection());
+        if (!rec.OpenResult(fnSQL_PgmList(page, category, user), 1, 3))
+            return;
+        if (page == 1 && rec.RecordCount() == 0) {
+            // An empty program list selects nothing, so its grid is emptied here.
+            m_ss[1]->setMaxRows(1);
+            sbSSClear(m_ss[1], 0, 1);
+        }
+        sbList_Fill(rec, m_lstpgm[std::size_t(page)]);
+    });
+}
+
+QString FCFI0302::fnSQL_SSDisplay(int page, const QString& code)
+{
+    if (page == 0) {
+        return QStringLiteral(
+                   "select a.prg_code, b.prg_name ,a.pms_save, a.pms_del, a.pms_qry, a.pms_print  ") +
+               LF + QStringLiteral("  from tcfpms1 a, tcfprg b") + LF +
+               QStringLiteral(" where a.emp_code = ") + q(code) + LF +
+               QStringLiteral("   and a.prg_code = b.prg_code") + LF +
+               QStringLiteral(" order by a.prg_code") + LF;
+    }
+    return QStringLiteral(
+               "select distinct a.emp_code, b.emp_kname, a.pms_save, a.pms_del, a.pms_qry, a.pms_print ") +
+           LF + QStringLiteral("  from tcfpms1 a, Tcfuser b") + LF +
+           QStringLiteral(" where upper(a.prg_code) = ") + q(code) + LF +
+           QStringLiteral("   and a.emp_code = b.emp_code") + LF + QStringLiteral(" order by a.emp_code") +
+           LF;
+}
+
+void FCFI0302::sbSSDisplay(int page)
+{
+    fnTryStep([&] {
+        const QString code = page == 0 ? fnCurrentCode(m_lstempno[0]) : fnCurrentCode(m_lstpgm[1]);
+        clsRecord rec;
+        rec.SetConnection(sharedConnection());
+        if (!rec.OpenResult(fnSQL_SSDisplay(page, code), 1, 3))
+            return;
+        fpSpread* grid = m_ss[std::size_t(page)];
+        // A refill for the same user or program keeps the rows chosen (by their codes), so that
+        // a flag button can be pressed again; the rows of another one start unselected, so that
+        // no command acts on rows the user did not choose for it.
+        QStringList chosen;
+        if (code == m_gridKey[std::size_t(page)]) {
+            for (long r = 1; r <= grid->MaxRows(); ++r) {
+                grid->setRow(r);
+                if (grid->SelModeSelected())
+                    chosen << grid->GetText(1, r);
+            }
+        }
+        m_gridKey[std::size_t(page)] = code;
+        grid->ClearSelection();
+        sbSSFill(rec, grid);
+        for (long r = 1; r <= grid->MaxRows() && !chosen.isEmpty(); ++r) {
+            if (chosen.contains(grid->GetText(1, r))) {
+                grid->setRow(r);
+                grid->setSelModeSelected(true);
+            }
+        }
+    });
+}
+
+void FCFI0302::sbSSFill(clsRecord& rec, fpSpread* grid)
+{
+    fnTryStep([&] {
+        const long n = rec.RecordCount();
+        grid->setReDraw(false);
+        if (n != 0) {
+            grid->setMaxRows(n);
+            sbSSClear(grid, 0, 1);
+            long r = 1;
+            while (!rec.Eof()) {
+                for (long c = 0; c < grid->MaxCols(); ++c)
+                    grid->SetText(c + 1, r, rec.GData(int(c)));
+                ++r;
+                if (!rec.MoveNext())
+                    break;
+            }
+        } else {
+            grid->setMaxRows(1);
+            sbSSClear(grid, 0, 1);
+        }
+        grid->setReDraw(true);
+    });
+    grid->setReDraw(true);
+}
+
+void FCFI0302::sbSSClear(fpSpread* grid, int col, long rows)
+{
+    grid->setCol(col);
+    grid->setCOL2(-1);
+    grid->setRow(1);
+    grid->setrow2(rows);
+    grid->setBlockMode(true);
+    grid->setText(QString());
+    grid->setBackColor(vb::RGB(255, 255, 255));
+    grid->setLock(false);
+    grid->setBlockMode(false);
+}
+
+void FCFI0302::StartAction()
+{
+    sbPageChange();
+}
+
+void FCFI0302::sbPageChange()
+{
+    const int p = CurrentPage();
+    sbDeptList(p);
+    sbEmpList(p);
+    sbSSDisplay(p);
+    const int other = 1 - p;
+    // The department and category chosen on the other page carry over when both pages' lists
+    // hold the same entries.
+    if (m_lstdept[std::size_t(p)]->count() == m_lstdept[std::size_t(other)]->count())
+        m_lstdept[std::size_t(p)]->setCurrentRow(m_lstdept[std::size_t(other)]->currentRow());
+    if (m_lstjob[std::size_t(p)]->count() == m_lstjob[std::size_t(other)]->count())
+        m_lstjob[std::size_t(p)]->setCurrentRow(m_lstjob[std::size_t(other)]->currentRow());
+}
+
+void FCFI0302::lstdept_Click(int page)
+{
+    sbEmpList(page);
+    if (page == 1)
+        sbSSDisplay(1);
+}
+
+void FCFI0302::lstempno_Click(int page)
+{
+    if (page != 0)
+        return;
+    sbPgmList(0);
+    sbSSDisplay(0);
+}
+
+void FCFI0302::lstjob_Click(int page)
+{
+    sbPgmList(page);
+}
+
+void FCFI0302::lstpgm_Click(int page)
+{
+    if (page != 1)
+        return;
+    const QListWidgetItem* item = m_lstpgm[1]->currentItem();
+    const QString text = item ? item->text() : QString();
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    msPgmCode = blank < 0 ? QString() : text.left(blank + 1);
+    sbEmpList(1);
+    sbSSDisplay(1);
+    // Page 0's grid stands on the program just chosen when its user holds it.
+    fpSpread* grid0 = m_ss[0];
+    const QString wanted = fnTrimBlanks(msPgmCode);
+    for (long r = 1; r <= grid0->MaxRows(); ++r) {
+        if (fnTrimBlanks(grid0->GetText(1, r)) == wanted) {
+            grid0->setCol(1);
+            grid0->setRow(r);
+            grid0->setAction(0);
+        }
+    }
+}
+
+QString FCFI0302::fnGetListStr(QWidget* ctl, bool all)
+{
+    QStringList pieces;
+    if (auto* list = qobject_cast<QListWidget*>(ctl)) {
+        for (int i = 0; i < list->count(); ++i) {
+            setFocusRow(list, i);
+            QListWidgetItem* item = list->item(i);
+            if (all || item->isSelected()) {
+                const QString text = item->text();
+                const qsizetype blank = text.indexOf(QLatin1Char(' '));
+                pieces << q(blank < 0 ? text : text.left(blank));
+            }
+        }
+    } else if (auto* grid = qobject_cast<fpSpread*>(ctl)) {
+        // Every selected row counts, as for the flag buttons: with rows chosen apart (Ctrl+click)
+        // the selected block would hold only the run around the last one, and a revoke would
+        // leave rows the user sees chosen.
+        grid->setCol(1);
+        for (long r = 1; r <= grid->MaxRows(); ++r) {
+            grid->setRow(r);
+            if (all || grid->SelModeSelected())
+                pieces << q(fnTrimBlanks(grid->Text()));
+        }
+    } else {
+        throw RuntimeError(QStringLiteral("Object doesn't support this property or method"), 438);
+    }
+    return pieces.isEmpty() ? QStringLiteral("''") : pieces.join(QStringLiteral(", "));
+}
+
+// ---- flag buttons ----------------------------------------------------------------------------
+
+QString FCFI0302::fnSQL_FlagRead(int index, int page, const QString& program, const QString& user)
+{
+    QString select;
+    if (index == 4)
+        select = QStringLiteral("select pms_save, pms_del, pms_qry, pms_print from tcfpms1") + LF;
+    else if (index == 0)
+        select = QStringLiteral("select pms_save from tcfpms1") + LF;
+    else
+        select = QStringLiteral("select ") + QLatin1String(kFlagColumns[std::size_t(index)]) +
+                 QStringLiteral(" from tcfpms1");
+    return select + QStringLiteral(" where prg_code = ") + q(program) +
+           (page == 0 ? QStringLiteral(" ") : QString()) + QStringLiteral("   and emp_code = ") + q(user) +
+           LF;
+}
+
+QString FCFI0302::fnSQL_FlagSet(int index, const QStringList& values)
+{
+    const QString one = QStringLiteral("1");
+    const QString zero = QStringLiteral("0");
+    if (index == 4) {
+        const bool allZero = values.size() == 4 && values.count(zero) == 4;
+        const QString v = allZero ? one : zero;
+        return QStringLiteral(" set pms_save = '%1', pms_del = '%1', pms_qry = '%1', pms_print = '%1' ")
+            .arg(v);
+    }
+    if (values.isEmpty())
+        return QString();
+    const QString column = QLatin1String(kFlagColumns[std::size_t(index)]);
+    if (values.first() == zero)
+        return QStringLiteral(" set %1 = '1' ").arg(column);
+    if (values.first() == one)
+        return QStringLiteral(" set %1 = '0' ").arg(column);
+    return QString();
+}
+
+QString FCFI0302::fnSQL_FlagUpdate(int page, const QString& setPiece, const QString& program,
+                                   const QString& user)
+{
+    return QStringLiteral("update tcfpms1") + LF + setPiece + LF + QStringLiteral(" where prg_code = ") +
+           q(program) + (page == 0 ? QStringLiteral(" ") : QString()) + QStringLiteral("   and emp_code = ") +
+           q(user) + LF;
+}
+
+void FCFI0302::cmd_FIUV_Click(int index)
+{
+    const int p = CurrentPage();
+    fpSpread* grid = m_ss[std::size_t(p)];
+    const QString listCode = p == 0 ? fnCurrentCode(m_lstempno[0]) : fnCurrentCode(m_lstpgm[1]);
+    clsRecord& rec = record();
+    bool reported = false;
+    for (long r = 1; r <= grid->MaxRows(); ++r) {
+        grid->setRow(r);
+        if (!grid->SelModeSelected())
+            continue;
+        QString program;
+        QString user;
+        const QString cell = grid->GetText(1, r);
+        if (p == 0) {
+            user = listCode;
+            program = cell;
+        } else {
+            program = listCode;
+            qsizetype lead = 0;
+            while (lead < cell.size() && cell.at(lead) == QLatin1Char(' '))
+                ++lead;
+            user = cell.mid(lead);
+        }
+        QStringList values;
+        if (rec.OpenResult(fnSQL_FlagRead(index, p, program, user), 1, 3)) {
+            if (!rec.Eof()) {
+                for (int f = 0; f < rec.FieldCount(); ++f)
+                    values << rec.GData(f);
+            }
+        } else if (!reported) {
+            sbShowError(fnDbError(rec));
+            reported = true;
+        }
+        const QString setPiece = values.isEmpty() ? QString() : fnSQL_FlagSet(index, values);
+        rec.MClose();
+        if (setPiece.isEmpty())
+            continue;
+        if (!rec.MExecute(fnSQL_FlagUpdate(p, setPiece, program, user)) && !reported) {
+            // Once per command; the other rows go on, and the refresh shows what the table holds.
+            sbShowError(fnDbError(rec));
+            reported = true;
+        }
+    }
+    sbSSDisplay(p);
+}
+
+// ---- grant and revoke ------------------------------------------------------------------------
+
+QString FCFI0302::fnSQL_Move(Move move, int page, const QString& key, const QString& group,
+                             const QString& list)
+{
+    const QString insertHead =
+        QStringLiteral("insert into tcfpms1(prg_code, emp_code,  pms_save, pms_del, pms_qry, pms_print )") +
+        LF;
+    const QString dept = fnTrimBlanks(group);
+    switch (move) {
+    case RightOne:
+        if (page == 0)
+            return insertHead + QStringLiteral("select prg_code, ") + q(key) +
+                   QStringLiteral(", '1', '1', '1', '1'  ") + LF + QStringLiteral("  from tcfprg") + LF +
+                   QStringLiteral(" where prg_code in (") + list + QStringLiteral(")");
+        return insertHead + QStringLiteral("select ") + q(key) +
+               QStringLiteral(", emp_code, '1', '1', '1', '1'  ") + LF + QStringLiteral("  from Tcfuser") +
+               LF + QStringLiteral(" where emp_code in (") + list + QStringLiteral(")");
+    case RightAll:
+        if (page == 0)
+            return insertHead + QStringLiteral("select prg_code, ") + q(key) +
+                   QStringLiteral(",  '1', '1', '1', '1'  ") + LF + QStringLiteral("  from tcfprg") + LF +
+                   QStringLiteral(" where prg_code not in (select prg_code from tcfpms1 where emp_code = ") +
+                   q(key) + QStringLiteral(")") + LF + QStringLiteral("   and prg_gubun = ") + q(group);
+        return QStringLiteral(
+                   "insert into tcfpms1(prg_code, emp_code, pms_save, pms_del, pms_qry, pms_print )") +
+               LF + QStringLiteral("select ") + q(key) + QStringLiteral(", emp_code, '1', '1', '1', '1'") +
+               LF + QStringLiteral("  from Tcfuser") + LF +
+               QStringLiteral(" where emp_code not in (select emp_code from tcfpms1 where prg_code = ") +
+               q(key) + QStringLiteral(")") +
+               (fnIsDivision(dept) ? LF + QStringLiteral("   and substring(team_code, 1, 2) = ") + q(dept)
+                                   : QStringLiteral("   and team_code = ") + q(dept));
+    case LeftOne:
+        if (page == 0)
+            return QStringLiteral("delete from tcfpms1") + LF + QStringLiteral(" where prg_code in (") +
+                   list + QStringLiteral(")") + LF + QStringLiteral("   and emp_code = ") + q(key);
+        return QStringLiteral("delete from tcfpms1") + LF + QStringLiteral(" where emp_code in (") + list +
+               QStringLiteral(")") + LF + QStringLiteral("   and prg_code = ") + q(key);
+    case LeftAll:
+        if (page == 0)
+            return QStringLiteral("delete from tcfpms1") + LF + QStringLiteral(" where emp_code = ") +
+                   q(key) + QStringLiteral("   and prg_code in ( select prg_code from tcfprg ") + LF +
+                   QStringLiteral("                      where prg_gubun = ") + q(group) +
+                   QStringLiteral(")") + LF;
+        return QStringLiteral("delete from tcfpms1") + LF + QStringLiteral(" where prg_code = ") + q(key) +
+               QStringLiteral("   and emp_code in ( select emp_code from tcfuser ") + LF +
+               (fnIsDivision(dept)
+                    ? QStringLiteral("                      where substring(team_code, 1, 2) = ")
+                    : QStringLiteral("                      where team_code = ")) +
+               q(dept) + QStringLiteral(")") + LF;
+    }
+    return QString();
+}
+
+void FCFI0302::sbMove(Move move, int page)
+{
+    // Page 0 grants programs to the user; page 1 grants the program to users.
+    QListWidget* keyList = page == 0 ? m_lstempno[0] : m_lstpgm[1];
+    QListWidget* groupList = page == 0 ? m_lstjob[0] : m_lstdept[1];
+    if (!keyList->currentItem())
+        return;
+    const bool needsGroup = move == RightAll || move == LeftAll;
+    if (needsGroup && !groupList->currentItem())
+        return;
+    const QString key = fnCurrentCode(keyList);
+    const QString group = needsGroup ? fnCurrentCode(groupList) : QString();
+    QString list;
+    if (move == RightOne)
+        list = fnGetListStr(page == 0 ? static_cast<QWidget*>(m_lstpgm[0]) : m_lstempno[1]);
+    else if (move == LeftOne)
+        list = fnGetListStr(m_ss[std::size_t(page)]);
+    clsRecord& rec = record();
+    if (!rec.MExecute(fnSQL_Move(move, page, key, group, list)))
+        sbShowError(fnDbError(rec));
+    if (page == 0)
+        sbPgmList(page);
+    else
+        sbEmpList(page);
+    sbSSDisplay(page);
+}
+
+// ---- publish, discard, copy ------------------------------------------------------------------
+
+QString FCFI0302::fnSQL_Publish()
+{
+    return QStringLiteral("delete from tcfpms") + LF +
+           QStringLiteral(
+               "insert into tcfpms (emp_code, prg_code,   pms_save, pms_del, pms_qry, pms_print) ") +
+           LF +
+           QStringLiteral(
+               " select emp_code, prg_code,   pms_save, pms_del, pms_qry, pms_print  from tcfpms1") +
+           LF + QStringLiteral(" delete from tcfpms1") + LF +
+           QStringLiteral("insert into tcfpms1(emp_code, prg_code, pms_save, pms_del, pms_qry, pms_print) "
+                          "select emp_code, prg_code,   pms_save, pms_del, pms_qry, pms_print from tcfpms");
+}
+
+QString FCFI0302::fnSQL_Discard()
+{
+    return fnSQL_WorkTableInit();
+}
+
+void FCFI0302::cmdEnter_Click()
+{
+    // All or nothing: a failure rolls both tables back and shows the database's error.
+    fnExecInTrans(record(), {fnSQL_Publish()});
+}
+
+void FCFI0302::cmdEsc_Click()
+{
+    // In a transaction, so that a failed rebuild never leaves the working copy emptied.
+    fnExecInTrans(record(), {fnSQL_Discard()});
+}
+
+QString FCFI0302::fnSQL_Copy(bool live, const QString& refUser, const QString& newUser)
+{
+    const QString table = live ? QStringLiteral("TCFPMS") : QStringLiteral("TCFPMS1");
+    return QStringLiteral(" INSERT INTO ") + table +
+           QStringLiteral(" ( EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT )") + LF +
+           QStringLiteral(" SELECT ") + q(newUser) +
+           QStringLiteral(", PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT") +
+           (live ? QString() : QStringLiteral(" ")) + LF + QStringLiteral(" From ") + table +
+           QStringLiteral(" ") + LF + QStringLiteral(" WHERE EMP_CODE = ") + q(refUser) +
+           QStringLiteral(" ") + LF + QStringLiteral(" AND PRG_CODE NOT IN ( SELECT PRG_CODE FROM ") + table +
+           QStringLiteral(" ") + LF + QString(live ? 22 : 23, QLatin1Char(' ')) +
+           QStringLiteral("WHERE EMP_CODE = ") + q(newUser) + QStringLiteral(") ") + LF;
+}
+
+void FCFI0302::btnCOPY_Click()
+{
+    clsRecord rec;
+    rec.SetConnection(sharedConnection());
+    if (m_txtWorkId->Text().isEmpty()) {
+        platform::MsgBox(fnNoRefUser(), platform::vbOKOnly);
+        m_txtWorkId->SetFocus();
+        return;
+    }
+    if (m_txtWorkId1->Text().isEmpty()) {
+        platform::MsgBox(fnNoNewUser(), platform::vbOKOnly);
+        m_txtWorkId1->SetFocus();
+        return;
+    }
+    const QString refUser = fnTrimBlanks(m_txtWorkId->Text());
+    const QString newUser = fnTrimBlanks(m_txtWorkId1->Text());
+    // Reported as copied only when both tables took the rows; otherwise neither keeps any.
+    if (fnExecInTrans(rec, {fnSQL_Copy(false, refUser, newUser), fnSQL_Copy(true, refUser, newUser)}))
+        platform::MsgBox(fnCopied(), platform::vbOKOnly);
+}
+
+// ---- user pickers ----------------------------------------------------------------------------
+
+void FCFI0302::connectPickers()
+{
+    static const Picker refPicker{nullptr, nullptr, u"기준자 찾기 ", u"기준자코드", u"기준자명"};
+    static const Picker newPicker{nullptr, nullptr, u"신규자 찾기 ", u"신규자코드", u"신규자명"};
+    for (int k = 0; k < 2; ++k) {
+        Picker picker = k == 0 ? refPicker : newPicker;
+        picker.name = k == 0 ? m_txtWorkName : m_txtWorkName1;
+        picker.code = k == 0 ? m_txtWorkId : m_txtWorkId1;
+        cText* name = picker.name;
+        cText* code = picker.code;
+        connect(code, &cText::FocusLeft, this, [this, picker] {
+            fnTryStep([&] {
+                fnCode_GetName(picker.code, picker.name, QStringLiteral("TCFUSER"),
+                               QStringLiteral("emp_code"), QStringLiteral("emp_kname"), 1);
+            });
+        });
+        connect(code, &cText::KeyDown, this, [this, picker](int& keyCode, int) {
+            fnTryStep([&] {
+                if (keyCode == vbkeys::vbKeyReturn)
+                    sbPickerEnterCode(picker, keyCode);
+                else if (keyCode == vbkeys::vbKeyF9) {
+                    keyCode = 0;
+                    sbPickerFindEmployed(picker);
+                }
+            });
+        });
+        connect(name, &cText::KeyDown, this, [this, picker](int& keyCode, int) {
+            fnTryStep([&] {
+                if (keyCode == vbkeys::vbKeyReturn) {
+                    sbPickerEnterName(picker, keyCode);
+                    // The commit that this Enter raises right after must not search again.
+                    m_enterHandled = picker.name;
+                    QTimer::singleShot(0, this, [this] { m_enterHandled = nullptr; });
+                } else if (keyCode == vbkeys::vbKeyF9) {
+                    keyCode = 0;
+                    sbPickerFindEmployed(picker);
+                }
+            });
+        });
+        connect(name, &cText::LookupPressed, this,
+                [this, picker] { fnTryStep([&] { sbPickerFindEmployed(picker); }); });
+        connect(name, &cText::TextCommitted, this, [this, picker] {
+            if (m_enterHandled == picker.name) {
+                m_enterHandled = nullptr;
+                return;
+            }
+            int keyCode = vbkeys::vbKeyReturn;
+            fnTryStep([&] { sbPickerEnterName(picker, keyCode); });
+        });
+    }
+}
+
+// Enter in a code box. A search that opened its popup keeps the key (keyCode 0): the popup's
+// choice has moved the focus on, or the emptied box keeps it; a code found at once lets Enter
+// move on as everywhere on the form.
+void FCFI0302::sbPickerEnterCode(const Picker& picker, int& keyCode)
+{
+    cText* c = picker.code;
+    cText* n = picker.name;
+    if (fnTrimBlanks(c->Text()).isEmpty()) {
+        n->setText(QString());
+        return;
+    }
+    fnCode_GetName(c, n, QStringLiteral("TCFUSER"), QStringLiteral("emp_code"), QStringLiteral("emp_kname"),
+                   1, QStringLiteral(" 1 = 1 "));
+    if (!fnTrimBlanks(n->Text()).isEmpty())
+        return;
+    keyCode = 0;
+    fnCode_Find(fnText(picker.caption), QStringLiteral("TCFUSER"), QStringLiteral("EMP_code"),
+                QStringLiteral("EMP_Kname"),
+                QStringLiteral(" 1 = 1 ") + QStringLiteral(" AND EMP_CODE LIKE '") +
+                    fnSqlEscape(fnTrimBlanks(c->Text())) + QStringLiteral("%' "),
+                QStringLiteral("A"), c, fnText(picker.col1), 9, fnText(picker.col2), 27, n, 0,
+                QStringLiteral("N"), QStringLiteral("C"), 0);
+    if (fnTrimBlanks(n->Text()).isEmpty()) {
+        c->setText(QString());
+        c->SetFocus();
+    }
+}
+
+void FCFI0302::sbPickerEnterName(const Picker& picker, int& keyCode)
+{
+    cText* c = picker.code;
+    cText* n = picker.name;
+    if (fnTrimBlanks(n->Text()).isEmpty()) {
+        c->setText(QString());
+        return;
+    }
+    fnCode_GetName(c, n, QStringLiteral("TCFUSER"), QStringLiteral("emp_code"), QStringLiteral("emp_kname"),
+                   2, QStringLiteral(" 1 = 1 "));
+    if (!fnTrimBlanks(c->Text()).isEmpty())
+        return;
+    keyCode = 0;
+    fnCode_Find(fnText(picker.caption), QStringLiteral("TCFUSER"), QStringLiteral("EMP_code"),
+                QStringLiteral("EMP_Kname"),
+                QStringLiteral(" 1 = 1 ") + QStringLiteral(" AND EMP_KNAME LIKE '") +
+                    fnSqlEscape(fnTrimBlanks(n->Text())) + QStringLiteral("%' "),
+                QStringLiteral("A"), c, fnText(picker.col1), 9, fnText(picker.col2), 27, n, 0,
+                QStringLiteral("E"), QStringLiteral("N"), 0);
+    if (fnTrimBlanks(c->Text()).isEmpty()) {
+        n->setText(QString());
+        n->SetFocus();
+    }
+}
+
+void FCFI0302::sbPickerFindEmployed(const Picker& picker)
+{
+    fnCode_Find(fnText(picker.caption), QStringLiteral("TCFUSER"), QStringLiteral("EMP_code"),
+                QStringLiteral("EMP_Kname"), QStringLiteral(" USE_OX = '0' "), QStringLiteral("A"),
+                picker.code, fnText(picker.col1), 9, fnText(picker.col2), 27, picker.name, 0,
+                QStringLiteral("E"), QStringLiteral("N"), 0);
+}
+
+// ---- keys and closing ------------------------------------------------------------------------
+
+void FCFI0302::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        int keyAscii = 13;
+        fnTryStep([&] { sbKey_EnterTab(keyAscii, this); });
+        if (keyAscii == 0) {
+            event->accept();
+            return;
+        }
+    }
+    ScreenForm::keyPressEvent(event);
+}
+
+void FCFI0302::Data_Exit()
+{
+    fnTryStep([this] { mclsRecord.reset(); });
+    fnTryStep([] {
+        if (!gfrmMain)
+            raiseNotSet();
+        gfrmMain->StsBar()->SetPanelText(1, QString());
+    });
+    ScreenForm::Data_Exit();
+}

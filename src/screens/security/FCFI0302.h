@@ -1,0 +1,200 @@
+// FCFI0302: the permission editor (프로그램 권한 등록). It decides, for every user and program,
+// the four flags (save, delete, query, print) that the rights check of every screen reads from
+// tcfpms.
+//
+// The editor never changes tcfpms while the administrator works: loading rebuilds the working
+// copy tcfpms1 from tcfpms, every grant, revoke and flag switch changes tcfpms1, 확인 publishes
+// the working copy to tcfpms in one transaction and 취소 rebuilds it from tcfpms. tcfpms1 is one
+// table for every editor (other workstations' copies of the program share it), so a second
+// editor loaded before the first one publishes discards the first one's unpublished changes.
+//
+// Two pages on SSTab1: page 0 (사원별 등록) chooses a department and a user and grants programs
+// of a business category; page 1 (프로그램별 등록) chooses a category and a program and grants
+// users of a department. Both pages hold the same four lists, a grid of the granted rows and
+// four move buttons; what differs between them is data (kPages in the .cpp). Every control
+// array is indexed by the page.
+//
+// The copy strip at the top gives a new user the reference user's permissions, in the working
+// copy and in the live table at once; its two user pickers look users up by code or name.
+//
+// The commands come from the editor's own buttons: the toolbar offers only exit, and no function
+// key reaches the command dispatcher from here. Every statement runs through a clsRecord on the
+// shared connection; every code placed in one is a quoted literal with its single quotes doubled.
+#pragma once
+
+#include "core/ScreenForm.h"
+#include "core/editing/FieldInfo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QListWidget;
+class QStackedWidget;
+class QTabBar;
+class btnButton;
+class cText;
+class clsRecord;
+class fpSpread;
+class lTitle;
+class xPanel;
+
+class FCFI0302 : public ScreenForm
+{
+    Q_OBJECT
+
+public:
+    explicit FCFI0302(QWidget* parent = nullptr);
+    ~FCFI0302() override;
+
+    // ---- controls (index = page) ---------------------------------------------------------------
+    QWidget* SSTab1() const { return m_ssTab1; }
+    QTabBar* SSTab1Tabs() const { return m_tabs; }
+    int CurrentPage() const;
+    QListWidget* lstdept(int page) const { return m_lstdept.at(std::size_t(page)); }
+    QListWidget* lstempno(int page) const { return m_lstempno.at(std::size_t(page)); }
+    QListWidget* lstjob(int page) const { return m_lstjob.at(std::size_t(page)); }
+    QListWidget* lstpgm(int page) const { return m_lstpgm.at(std::size_t(page)); }
+    fpSpread* SS(int page) const { return m_ss.at(std::size_t(page)); }
+    btnButton* cmdRightAll(int page) const { return m_cmdRightAll.at(std::size_t(page)); }
+    btnButton* cmdRightOne(int page) const { return m_cmdRightOne.at(std::size_t(page)); }
+    btnButton* cmdLeftOne(int page) const { return m_cmdLeftOne.at(std::size_t(page)); }
+    btnButton* cmdLeftAll(int page) const { return m_cmdLeftAll.at(std::size_t(page)); }
+    // 0 입 력, 1 삭 제, 2 조 회, 3 인 쇄, 4 전체.
+    btnButton* cmd_FIUV(int index) const { return m_cmdFIUV.at(std::size_t(index)); }
+    btnButton* cmdEnter() const { return m_cmdEnter; }
+    btnButton* cmdEsc() const { return m_cmdEsc; }
+    btnButton* btnCOPY() const { return m_btnCopy; }
+    cText* TXTWORK_NAME() const { return m_txtWorkName; }
+    cText* TXTWORK_ID() const { return m_txtWorkId; }
+    cText* TXTWORK_NAME1() const { return m_txtWorkName1; }
+    cText* TXTWORK_ID1() const { return m_txtWorkId1; }
+
+    // The program code last chosen on page 1 with its blank ("" before any).
+    QString PgmCode() const { return msPgmCode; }
+
+    // ---- public routines -------------------------------------------------------------------
+    // The trimmed text before the first blank; "" when the text holds none or begins with one.
+    static QString Combo_Getcode(const QString& text);
+    // The codes of a list's selected entries (all entries with all) or of a grid's selected
+    // block (all rows with all) as an IN list: 'a', 'b'; "''" when there is none.
+    QString fnGetListStr(QWidget* ctl, bool all = false);
+    // Fills the list from field 0 of the query's rows; selects nothing.
+    void sbComboAdd(QListWidget* list, const QString& sql);
+
+    // ---- the statements, built from the codes they need ---------------------------------------
+    static QString fnSQL_WorkTableInit();
+    static QString fnSQL_JobList();
+    static QString fnSQL_DeptList();
+    static QString fnSQL_EmpList(int page, const QString& dept, const QString& program);
+    static QString fnSQL_PgmList(int page, const QString& category, const QString& user);
+    static QString fnSQL_SSDisplay(int page, const QString& code);
+    static QString fnSQL_FlagRead(int index, int page, const QString& program, const QString& user);
+    // The set piece for the stored value(s) ("" = leave the row alone): values holds the one flag
+    // of index 0..3, or the four flags for index 4.
+    static QString fnSQL_FlagSet(int index, const QStringList& values);
+    static QString fnSQL_FlagUpdate(int page, const QString& setPiece, const QString& program,
+                                    const QString& user);
+    enum Move
+    {
+        RightOne,
+        RightAll,
+        LeftOne,
+        LeftAll
+    };
+    // key: the user (page 0) or program (page 1); group: the category (page 0) or department
+    // (page 1); list: the IN list of RightOne and LeftOne.
+    static QString fnSQL_Move(Move move, int page, const QString& key, const QString& group,
+                              const QString& list);
+    static QString fnSQL_Publish();
+    static QString fnSQL_Discard();
+    static QString fnSQL_Copy(bool live, const QString& refUser, const QString& newUser);
+
+    // The department code of a list entry, and whether it stands for a division.
+    static QString fnDeptCode(const QString& entry);
+    static bool fnIsDivision(const QString& deptCode);
+
+    // Empties panel 1, releases the record component and closes the screen.
+    Q_INVOKABLE void Data_Exit() override;
+
+protected:
+    // Every activation: the page-change reaction for the current page.
+    void StartAction() override;
+    // Enter moves to the next control (outside the grids).
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Picker;
+
+    void buildLayout();
+    void buildPage(int page);
+    void buildCopyStrip();
+    void buildHiddenFrames();
+    void connectPickers();
+
+    // Load and the reactions.
+    void sbWorkTableInit();
+    void sbSS_Init();
+    void sbJobList();
+    void sbDeptList(int page);
+    void sbEmpList(int page);
+    void sbPgmList(int page);
+    void sbSSDisplay(int page);
+    void sbSSFill(clsRecord& record, fpSpread* grid);
+    static void sbSSClear(fpSpread* grid, int col, long rows);
+    void sbPageChange();
+    void lstdept_Click(int page);
+    void lstempno_Click(int page);
+    void lstjob_Click(int page);
+    void lstpgm_Click(int page);
+
+    // The commands.
+    void cmd_FIUV_Click(int index);
+    void sbMove(Move move, int page);
+    void cmdEnter_Click();
+    void cmdEsc_Click();
+    void btnCOPY_Click();
+
+    // The user pickers.
+    void sbPickerEnterCode(const Picker& picker, int& keyCode);
+    void sbPickerEnterName(const Picker& picker, int& keyCode);
+    void sbPickerFindEmployed(const Picker& picker);
+
+    // The code of a list's current entry ("" when it has none).
+    static QString fnCurrentCode(const QListWidget* list);
+    clsRecord& record();
+
+    std::unique_ptr<clsRecord> mclsRecord;
+    QString msPgmCode;
+    int miFieldCnt = 0;
+    std::vector<SSFieldInfo> mSSField;
+
+    QWidget* m_ssTab1 = nullptr;
+    QTabBar* m_tabs = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    std::array<QListWidget*, 2> m_lstdept{};
+    std::array<QListWidget*, 2> m_lstempno{};
+    std::array<QListWidget*, 2> m_lstjob{};
+    std::array<QListWidget*, 2> m_lstpgm{};
+    std::array<fpSpread*, 2> m_ss{};
+    std::array<btnButton*, 2> m_cmdRightAll{};
+    std::array<btnButton*, 2> m_cmdRightOne{};
+    std::array<btnButton*, 2> m_cmdLeftOne{};
+    std::array<btnButton*, 2> m_cmdLeftAll{};
+    std::array<btnButton*, 5> m_cmdFIUV{};
+    btnButton* m_cmdEnter = nullptr;
+    btnButton* m_cmdEsc = nullptr;
+    btnButton* m_btnCopy = nullptr;
+    cText* m_txtWorkName = nullptr;
+    cText* m_txtWorkId = nullptr;
+    cText* m_txtWorkName1 = nullptr;
+    cText* m_txtWorkId1 = nullptr;
+    // The name box whose Enter has just run its search, so that the commit the same key raises
+    // does not search again.
+    cText* m_enterHandled = nullptr;
+    // The user (page 0) or program (page 1) each grid was last filled for.
+    std::array<QString, 2> m_gridKey;
+};
