@@ -961,7 +961,8 @@ void TestPermissions::moves_data()
         << "FCFI0102"
         << "90" << QStringList() << p0102
         << sl({"10001 FCFI0102 1111", "10004 FCFI0102 1111", "20001 FCFI0102 1111", "20002 FCFI0102 1111",
-               "20003 FCFI0102 1111", "20004 FCFI0102 1111", "20005 FCFI0102 1111", "20006 FCFI0102 1111"})
+               "20003 FCFI0102 1111", "20004 FCFI0102 1111", "20005 FCFI0102 1111", "20006 FCFI0102 1111",
+               "20007 FCFI0102 1111"})
         << QStringList();
     // The team's resigned user is granted too.
     QTest::newRow("page 1 >> team") << 1 << ">>"
@@ -1388,8 +1389,8 @@ void TestPermissions::pickers_data()
                                     << "200"
                                     << "enter"
                                     << "20003" << 1 << u8("기준자 찾기 ")
-                                    << sl({"20001", "20002", "20003", "20004", "20005", "20006"}) << "20003"
-                                    << u8("장예준") << "";
+                                    << sl({"20001", "20002", "20003", "20004", "20005", "20006", "20007"})
+                                    << "20003" << u8("장예준") << "";
     QTest::newRow("prefix, cancelled")
         << false << "code"
         << "100"
