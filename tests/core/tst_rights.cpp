@@ -2,6 +2,7 @@
 // refused users, the flags and the buttons and keys they grey, quoting of the looked-up values,
 // and a refused screen closing itself once.
 #include "CoreFixture.h"
+#include "support/TestSupport.h"
 
 #include "components/controls/StatusBar.h"
 #include "components/controls/xToolbar.h"
@@ -24,16 +25,11 @@
 using coretest::GridScreen;
 using testsupport::TestDatabase;
 
+using testsupport::quoted;
+
 namespace {
 
 const QString kRefusal = QStringLiteral("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.");
-
-QString quoted(const QString& value)
-{
-    QString text = value;
-    text.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
 
 } // namespace
 

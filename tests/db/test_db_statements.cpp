@@ -5,18 +5,16 @@
 #include "components/db/clsSession.h"
 #include "core/Globals.h"
 #include "support/TestDatabase.h"
+#include "support/TestSupport.h"
 
 #include <QDate>
 #include <QTest>
 
 using testsupport::TestDatabase;
 
-namespace {
+using testsupport::u8;
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+namespace {
 
 using Rows = QList<QStringList>;
 

@@ -4,6 +4,7 @@
 #include "components/db/DbConnection.h"
 #include "components/db/clsRecord.h"
 #include "support/TestDatabase.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -11,12 +12,9 @@
 
 using testsupport::TestDatabase;
 
-namespace {
+using testsupport::u8;
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+namespace {
 
 // The SQLite 3 ODBC driver by its registered name, or by its library when it is not registered.
 QString sqliteOdbcDriver()

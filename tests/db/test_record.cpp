@@ -8,17 +8,15 @@
 #include "core/Globals.h"
 #include "platform/RuntimeError.h"
 #include "support/TestDatabase.h"
+#include "support/TestSupport.h"
 
 #include <QTest>
 
 using testsupport::TestDatabase;
 
-namespace {
+using testsupport::u8;
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+namespace {
 
 clsRecord boundRecord()
 {

@@ -14,12 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using testsupport::u8;
 
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+namespace {
 
 // A database file with one table and one row, made through a connection of its own.
 bool makeDatabase(const QString& path, const QString& name)

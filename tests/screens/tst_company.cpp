@@ -3,6 +3,7 @@
 // popups answered by scripted handlers, and the rows of tcf03 checked in a real SQLite database.
 // The operations no button reaches are called by name, as the dispatcher would call them.
 #include "ScreenFixture.h"
+#include "support/TestSupport.h"
 
 #include "components/codehelp/CodeSearchDialog.h"
 #include "components/controls/MaskEdBox.h"
@@ -24,26 +25,11 @@
 using codehelp::CodeSearchDialog;
 using screentest::ScreenFixture;
 
+using testsupport::quoted;
+using testsupport::sl;
+using testsupport::u8;
+
 namespace {
-
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList sl(std::initializer_list<const char*> items)
-{
-    QStringList list;
-    for (const char* item : items)
-        list << QString::fromUtf8(item);
-    return list;
-}
-
-QString quoted(const QString& value)
-{
-    return QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QLatin1Char('\'');
-}
 
 constexpr int kSave = 7;
 constexpr int kExit = 10;

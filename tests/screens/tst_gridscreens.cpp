@@ -2,6 +2,7 @@
 // from the main window's menu, driven by the toolbar and the function keys through the command
 // dispatcher, edited by typing into the grid, saved into a real SQLite database.
 #include "ScreenFixture.h"
+#include "support/TestSupport.h"
 
 #include "components/controls/cText.h"
 #include "components/controls/lTitle.h"
@@ -13,26 +14,11 @@
 
 using screentest::ScreenFixture;
 
+using testsupport::quoted;
+using testsupport::sl;
+using testsupport::u8;
+
 namespace {
-
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList sl(std::initializer_list<const char*> items)
-{
-    QStringList list;
-    for (const char* item : items)
-        list << QString::fromUtf8(item);
-    return list;
-}
-
-QString quoted(const QString& value)
-{
-    return QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QLatin1Char('\'');
-}
 
 // What a test needs to know of a screen's table, spelled out here rather than read from the
 // screen.

@@ -3,6 +3,7 @@
 // through the command dispatcher, detail rows typed into the grid, saved and deleted in a real
 // SQLite database.
 #include "ScreenFixture.h"
+#include "support/TestSupport.h"
 
 #include "components/controls/lTitle.h"
 #include "components/controls/xPanel.h"
@@ -15,26 +16,11 @@
 
 using screentest::ScreenFixture;
 
+using testsupport::quoted;
+using testsupport::sl;
+using testsupport::u8;
+
 namespace {
-
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList sl(std::initializer_list<const char*> items)
-{
-    QStringList list;
-    for (const char* item : items)
-        list << QString::fromUtf8(item);
-    return list;
-}
-
-QString quoted(const QString& value)
-{
-    return QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QLatin1Char('\'');
-}
 
 // What a test needs to know of a screen's detail table, spelled out here.
 struct Detail

@@ -3,6 +3,7 @@
 // boxes, with the code-search popups and boxes answered by script. What it writes is read back
 // from tcfpms and tcfpms1 through a raw connection.
 #include "ScreenFixture.h"
+#include "support/TestSupport.h"
 
 #include "components/codehelp/CodeSearchDialog.h"
 #include "components/controls/btnButton.h"
@@ -24,20 +25,10 @@
 
 using screentest::ScreenFixture;
 
+using testsupport::sl;
+using testsupport::u8;
+
 namespace {
-
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList sl(std::initializer_list<const char*> items)
-{
-    QStringList list;
-    for (const char* item : items)
-        list << QString::fromUtf8(item);
-    return list;
-}
 
 constexpr int kExit = 10;
 

@@ -3,6 +3,7 @@
 // resignation date and toggle, department popup, Enter in the last cell), saved and rotated into a
 // real SQLite database made from the schema and the demo data.
 #include "ScreenFixture.h"
+#include "support/TestSupport.h"
 
 #include "components/codehelp/CodeSearchDialog.h"
 #include "components/controls/SpreadModel.h"
@@ -23,20 +24,10 @@
 
 using screentest::ScreenFixture;
 
+using testsupport::sl;
+using testsupport::u8;
+
 namespace {
-
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList sl(std::initializer_list<const char*> items)
-{
-    QStringList list;
-    for (const char* item : items)
-        list << QString::fromUtf8(item);
-    return list;
-}
 
 QString foundText(long rows)
 {
