@@ -253,6 +253,8 @@ void FrmSSGraph::buildControls()
     m_ssTxt->setMaxCols(4);
     m_ssTxt->setMaxRows(0);
     m_ssTxt->setMouseTracking(true);
+    // Narrow columns cut their numbers rather than end them in dots.
+    m_ssTxt->setTextElideMode(Qt::ElideNone);
     for (long c : {3L, 4L}) {
         m_ssTxt->setCol(c);
         m_ssTxt->setRow(-1);

@@ -3,9 +3,9 @@
 #include "components/controls/VbColor.h"
 #include "windows/SSGraphGrouping.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QCategoryAxis>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QImage>
@@ -99,13 +99,11 @@ SSGraphChart::SSGraphChart(QWidget* parent) : QChartView(parent)
     setFocusPolicy(Qt::StrongFocus);
 
     const QFont axisFont(QStringLiteral("굴림체"), 9);
-    m_axisX = new QCategoryAxis;
-    m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    m_axisX = new QBarCategoryAxis;
     m_axisX->setLabelsFont(axisFont);
     m_axisX->setTitleFont(axisFont);
     m_axisX->setLineVisible(false);
     m_axisX->setGridLineVisible(false);
-    m_axisX->setStartValue(-0.5);
     m_axisY = new QValueAxis;
     m_axisY->setLabelsFont(axisFont);
     m_axisY->setTitleFont(axisFont);
@@ -195,8 +193,7 @@ void SSGraphChart::AddPoint(double value, const QString& label, long colour)
 
 void SSGraphChart::RefreshSeries()
 {
-    for (const QString& label : m_axisX->categoriesLabels())
-        m_axisX->remove(label);
+    m_axisX->clear();
     const int n = PointCount();
     if (m_kind == KindLine) {
         QList<QPointF> points;
@@ -225,9 +222,13 @@ void SSGraphChart::RefreshSeries()
             slice->setLabelVisible(false);
         }
     }
-    if (m_kind == KindLine || m_kind == KindBar)
-        for (int i = 0; i < n; ++i)
-            m_axisX->append(m_labels[std::size_t(i)], i + 0.5);
+    if (m_kind == KindLine || m_kind == KindBar) {
+        QStringList categories;
+        categories.reserve(n);
+        for (const QString& label : m_labels)
+            categories.append(label);
+        m_axisX->append(categories);
+    }
     applyRanges();
     repaintLayers();
 }
@@ -466,12 +467,27 @@ void SSGraphChart::applyRanges()
     int page = m_pointsPerPage > 0 ? m_pointsPerPage : n;
     if (page < 1)
         page = 1;
-    m_axisX->setRange(m_first - 0.5, m_first + page - 0.5);
+    // The axis shows whole categories: the page's first and last points, kept within the points.
+    const int first = std::clamp(m_first, 0, std::max(0, n - 1));
+    const int last = std::clamp(m_first + page - 1, first, std::max(0, n - 1));
+    const QStringList categories = m_axisX->categories();
+    if (first < categories.size() && last < categories.size())
+        m_axisX->setRange(categories.at(first), categories.at(last));
+    m_xMin = first - 0.5;
+    m_xMax = last + 0.5;
     double lo = m_leftMin;
     double hi = m_leftMax;
     if (!(hi > lo))
         hi = lo + 1;
     m_axisY->setRange(lo, hi);
+    // Round steps from 0 (1, 2 or 5 times a power of ten) whatever the range's ends are.
+    const double raw = (hi - lo) / 5.0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double r = raw / magnitude;
+    const double step = (r <= 1 ? 1 : r <= 2 ? 2 : r <= 5 ? 5 : 10) * magnitude;
+    m_axisY->setTickType(QValueAxis::TicksDynamic);
+    m_axisY->setTickAnchor(0);
+    m_axisY->setTickInterval(step);
 }
 
 bool SSGraphChart::pointShown(int index) const
@@ -490,7 +506,7 @@ QRectF SSGraphChart::PlotArea() const
 QPointF SSGraphChart::ValueToScreen(double x, double y) const
 {
     const QRectF plot = m_chart->plotArea();
-    const double x0 = m_axisX->min(), x1 = m_axisX->max();
+    const double x0 = m_xMin, x1 = m_xMax;
     const double y0 = m_axisY->min(), y1 = m_axisY->max();
     const double px = plot.left() + (x1 > x0 ? (x - x0) / (x1 - x0) * plot.width() : 0.0);
     const double py = plot.bottom() - (y1 > y0 ? (y - y0) / (y1 - y0) * plot.height() : 0.0);
@@ -504,7 +520,7 @@ double SSGraphChart::XScreenToValue(int x) const
     const QRectF plot = m_chart->plotArea();
     if (plot.width() <= 0)
         return 0;
-    return m_axisX->min() + (at.x() - plot.left()) / plot.width() * (m_axisX->max() - m_axisX->min());
+    return m_xMin + (at.x() - plot.left()) / plot.width() * (m_xMax - m_xMin);
 }
 
 double SSGraphChart::YScreenToValue(int y) const

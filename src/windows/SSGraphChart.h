@@ -18,7 +18,7 @@
 #include <vector>
 
 class QAbstractSeries;
-class QCategoryAxis;
+class QBarCategoryAxis;
 class QPrinter;
 class QValueAxis;
 class SSGraphChartLayer;
@@ -165,7 +165,7 @@ private:
 
     QChart* m_chart = nullptr;
     QAbstractSeries* m_series = nullptr;
-    QCategoryAxis* m_axisX = nullptr;
+    QBarCategoryAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
     SSGraphChartLayer* m_under = nullptr;
     SSGraphChartLayer* m_over = nullptr;
@@ -198,6 +198,9 @@ private:
     long m_circlePenColour = 0x00FF8080;
     int m_pointsPerPage = 0;
     int m_first = 0;
+    // The bottom axis's span in point indexes (half a point beyond the first and last shown).
+    double m_xMin = -0.5;
+    double m_xMax = 0.5;
     int m_rotation = 0;
     bool m_pressed = false;
 };
