@@ -203,6 +203,8 @@ QFrame* lineFrame(QWidget* parent, const QString& name, long colour)
     line->setAccessibleName(name);
     line->setFrameShape(QFrame::NoFrame);
     setBack(line, colour);
+    // Drawn lines: the mouse goes through them to the chart.
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->hide();
     return line;
 }
@@ -255,6 +257,8 @@ void FrmSSGraph::buildControls()
     m_ssTxt->setMouseTracking(true);
     // Narrow columns cut their numbers rather than end them in dots.
     m_ssTxt->setTextElideMode(Qt::ElideNone);
+    // A selected cell would cover its swatch or the cross-hair's row colour.
+    m_ssTxt->setSelectionMode(QAbstractItemView::NoSelection);
     for (long c : {3L, 4L}) {
         m_ssTxt->setCol(c);
         m_ssTxt->setRow(-1);
@@ -302,6 +306,7 @@ void FrmSSGraph::buildControls()
     m_fmeCross = new QFrame(m_cht);
     name(m_fmeCross, QStringLiteral("fmeViewCross"));
     setBack(m_fmeCross, kCrossBack);
+    m_fmeCross->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_fmeCross->hide();
     for (int i = 0; i < 2; ++i) {
         auto* shape = new QFrame(m_fmeCross);
@@ -1459,10 +1464,8 @@ bool FrmSSGraph::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_cmdClose && event->type() == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1)
             m_cmdShowEdit->setVisible(!m_cmdShowEdit->isVisibleTo(m_picOption));
-        if (m_cmdShowEdit->isVisibleTo(m_picOption)) {
+        if (m_cmdShowEdit->isVisibleTo(m_picOption))
             m_cmdShowEdit->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
     } else if (watched == m_cmdShowEdit && event->type() == QEvent::FocusOut) {
         m_cmdShowEdit->hide();
     } else if (event->type() == QEvent::MouseMove && crossShown()) {

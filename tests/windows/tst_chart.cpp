@@ -9,6 +9,7 @@
 #include "platform/ModalService.h"
 #include "windows/FrmSSGraph.h"
 #include "windows/SSGraphChart.h"
+#include "windows/SSGraphEditor.h"
 #include "windows/SSGraphGrouping.h"
 
 #include <QCheckBox>
@@ -20,11 +21,13 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -533,6 +536,29 @@ void TestChartWindow::closeAndHiddenEditor()
     QTest::keyClick(close, Qt::Key_F1);
     QVERIFY(edit->isVisible());
     QVERIFY(edit->hasFocus());
+    // Its editor changes the chart's settings on OK.
+    f.responder.queueDialog([](QDialog& d) {
+        auto* editor = qobject_cast<SSGraphEditor*>(&d);
+        if (!editor)
+            return int(QDialog::Rejected);
+        editor->TxtTitle()->setText(QStringLiteral("새 제목"));
+        editor->SpnAspect()->setValue(30);
+        editor->accept();
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCOMPARE(f.window.chtGraph()->TitleLine(), QStringLiteral("새 제목"));
+    QCOMPARE(f.window.chtGraph()->Aspect(), 30);
+    QVERIFY(f.window.chtGraph()->hasFocus());
+    QVERIFY(!edit->isVisible());
+    // F1 twice turns it over twice.
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_F1);
+    QVERIFY(edit->hasFocus());
+    close->setFocus();
+    QVERIFY(!edit->isVisible());
+    QTest::keyClick(close, Qt::Key_F1);
+    QVERIFY(edit->isVisible());
     // Leaving it hides it again.
     f.window.chtGraph()->setFocus();
     QVERIFY(!edit->isVisible());
@@ -893,6 +919,15 @@ void TestChartWindow::crossHair()
     ss.setCol(2);
     ss.setRow(1);
     QCOMPARE(ss.BackColor(), 0x00C0C0FFL);
+    // Within the same point at the same height nothing is written again.
+    const QPoint second(pointPixel(chart, 1, 0).x(), y);
+    QTest::mouseMove(chart.viewport(), second);
+    ss.setRow(2);
+    QCOMPARE(ss.BackColor(), 0x00C0C0FFL);
+    ss.setBackColor(0x00FFFFFF);
+    QTest::mouseMove(chart.viewport(), second + QPoint(1, 0));
+    QCOMPARE(ss.BackColor(), 0x00FFFFFFL);
+    QCOMPARE(f.window.lneX()->x(), second.x() + 1);
     // Right of the last point shown on the last page: the last point.
     f.window.sclScroll()->setValue(f.window.sclScroll()->maximum());
     QVERIFY(!f.window.lneX()->isVisible());
