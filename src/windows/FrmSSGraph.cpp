@@ -720,7 +720,6 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(SpreadBase& grid, long xCol, long yCol, co
     if (gfrmMain && parentWidget() != gfrmMain)
         setParent(gfrmMain, Qt::Window);
     show();
-    raise();
 }
 
 void FrmSSGraph::sbSet_SSGraph_Close()
@@ -1327,7 +1326,12 @@ void FrmSSGraph::cmdSaveJPG_Click()
     QString error;
     if (!m_cht->ExportJpeg(name, int(std::lround(toTw(m_cht->width()) / 15.0)),
                            int(std::lround(toTw(m_cht->height()) / 15.0)), 100, &error)) {
-        inUse(error);
+        // A file that cannot be written is reported; a folder that is not there is no file in use.
+        if (QFileInfo(target.absolutePath()).isDir())
+            inUse(error);
+        else
+            fnMsgScr_Show(0, 1, 3, kErrorTitle, error, 0, 1, 0);
+        focusChart(false);
         return;
     }
     fnMsgScr_Show(0, 1, 1, gsMsgSaveOk, kSavedText + kCrLf + kCrLf + kSavedPath + name, 0, 1, 0);

@@ -451,6 +451,8 @@ void TestChartWindow::pieRules()
         QCOMPARE(chart.PointColour(chart.PointCount() - 1), 0xFFFFFFL);
     }
     fpSpread& ss = *f.window.SS_TXT();
+    if (f.window.SumY() == 0)
+        QCOMPARE(ss.GetText(3, 1), QStringLiteral("0.00%"));
     for (int i = 0; i < swatches.size(); ++i) {
         ss.setCol(1);
         ss.setRow(i + 1);
@@ -1091,6 +1093,15 @@ void TestChartWindow::saveJpeg()
     QCOMPARE(f.shown[1].title, QStringLiteral("오류가 발생했습니다."));
     QCOMPARE(f.shown[1].icon, 3);
     QVERIFY(f.shown[1].text.endsWith(QStringLiteral("\r\n파일이 사용중이면 닫아주십시오.")));
+
+    // A folder that is not there: the error is reported, without the file-in-use line.
+    f.shown.clear();
+    f.responder.queueFileName(dir.filePath(QStringLiteral("없는폴더/a.jpg")));
+    f.answer(1);
+    f.window.cmdSaveJPG()->click();
+    QCOMPARE(f.shown.size(), std::size_t(1));
+    QCOMPARE(f.shown[0].title, QStringLiteral("오류가 발생했습니다."));
+    QVERIFY(!f.shown[0].text.contains(QStringLiteral("사용중")));
 
     // A name without a file part: the cancel notice.
     f.shown.clear();
