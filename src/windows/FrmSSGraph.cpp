@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -264,6 +265,16 @@ void FrmSSGraph::buildControls()
         m_ssTxt->setRow(-1);
         m_ssTxt->setTypeHAlign(SS_CELL_H_ALIGN_RIGHT);
     }
+    // The headers of the swatch and label columns read as one cell with the X caption.
+    m_lblXHead = new QLabel(m_ssTxt->horizontalHeader());
+    m_lblXHead->setObjectName(QStringLiteral("lblXHead"));
+    m_lblXHead->setAlignment(Qt::AlignCenter);
+    m_lblXHead->setAutoFillBackground(true);
+    m_lblXHead->setBackgroundRole(QPalette::Button);
+    m_lblXHead->setFrameShape(QFrame::StyledPanel);
+    m_lblXHead->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(m_ssTxt->horizontalHeader(), &QHeaderView::sectionResized, this, [this]() { placeXHead(); });
+    connect(m_ssTxt->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this]() { placeXHead(); });
     m_picSum = new QFrame(m_xPanel2);
     name(m_picSum, QStringLiteral("picSS_SUM"));
     m_picSum->setFrameShape(QFrame::Panel);
@@ -644,6 +655,7 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(SpreadBase& grid, long xCol, long yCol, co
     m_ssTxt->setReDraw(false);
     m_ssTxt->SetText(0, 0, kNo);
     m_ssTxt->SetText(1, 0, msXTitle);
+    m_lblXHead->setText(msXTitle);
     m_ssTxt->SetText(3, 0, kRatioHead);
     m_ssTxt->SetText(4, 0, msYTitle);
     m_ssTxt->setMaxRows(0);
@@ -1350,8 +1362,21 @@ void FrmSSGraph::cmdSS_Reload_Click()
     for (long r = 1; r <= m_ssTxt->MaxRows(); ++r)
         m_ssTxt->setRowHeight(r, 10.22);
     m_ssTxt->setReDraw(true);
+    placeXHead();
     if (isVisible())
         m_ssTxt->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmSSGraph::placeXHead()
+{
+    const QHeaderView* header = m_ssTxt->horizontalHeader();
+    if (m_ssTxt->MaxCols() < 2) {
+        m_lblXHead->hide();
+        return;
+    }
+    m_lblXHead->setGeometry(header->sectionViewportPosition(0), 0,
+                            header->sectionSize(0) + header->sectionSize(1), header->height());
+    m_lblXHead->show();
 }
 
 void FrmSSGraph::cmdShowEdit_Click()

@@ -154,6 +154,7 @@ private:
     bool crossShown() const;
     void placeStartLine();
     void placeRemPie();
+    void placeXHead();
     void chartHeight();
     void blockBackColour(long col1, long col2, long row1, long row2, long colour);
     int pointsPerPage() const;
@@ -182,6 +183,7 @@ private:
     xPanel* m_xPanel1 = nullptr;
     xPanel* m_xPanel2 = nullptr;
     fpSpread* m_ssTxt = nullptr;
+    QLabel* m_lblXHead = nullptr; // the X caption across the headers of columns 1 and 2
     QFrame* m_picSum = nullptr;
     std::array<QLabel*, 2> m_lblSum{};
     QToolButton* m_cmdReload = nullptr;
