@@ -658,9 +658,9 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(SpreadBase& grid, long xCol, long yCol, co
     m_lblXHead->setText(msXTitle);
     m_ssTxt->SetText(3, 0, kRatioHead);
     m_ssTxt->SetText(4, 0, msYTitle);
+    // New rows take the layout's row height, the grid's default.
     m_ssTxt->setMaxRows(0);
     m_ssTxt->setMaxRows(long(n));
-    fnSkipStep([&]() { cmdSS_Reload_Click(); });
 
     QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
     for (std::size_t i = 0; i < n; ++i) {
@@ -710,6 +710,9 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(SpreadBase& grid, long xCol, long yCol, co
     m_shpCross[1]->resize(m_shpCross[0]->width(), m_shpCross[1]->height());
     m_fmeCross->resize(m_shpCross[0]->width(), m_fmeCross->height());
 
+    // Owned by the main window: shown over it.
+    if (gfrmMain && parentWidget() != gfrmMain)
+        setParent(gfrmMain, Qt::Window);
     fnSkipStep([&]() {
         if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
             setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
@@ -729,8 +732,6 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(SpreadBase& grid, long xCol, long yCol, co
         }
     });
 
-    if (gfrmMain && parentWidget() != gfrmMain)
-        setParent(gfrmMain, Qt::Window);
     show();
 }
 

@@ -5,6 +5,7 @@
 #include "components/controls/VbColor.h"
 #include "components/controls/fpSpread.h"
 #include "components/controls/xPanel.h"
+#include "core/FYFMAIN.h"
 #include "core/Globals.h"
 #include "platform/ModalService.h"
 #include "windows/FrmSSGraph.h"
@@ -22,6 +23,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -207,6 +209,7 @@ private slots:
     void emptyAfterFull();
     void sizeRules();
     void closeAndHiddenEditor();
+    void ownedByMainWindow();
     void geometry_data();
     void geometry();
     void sortMatchesExchangeSort();
@@ -578,6 +581,25 @@ void TestChartWindow::closeAndHiddenEditor()
     f.fill(*grid);
     QVERIFY(f.window.close());
     QVERIFY(f.window.GraphX().empty());
+}
+
+void TestChartWindow::ownedByMainWindow()
+{
+    sbMsg_Load(QStringLiteral("0"));
+    platform::ScriptedResponder responder;
+    auto main = std::make_unique<FYFMAIN>();
+    gfrmMain = main.get();
+    QPointer<FrmSSGraph> window = new FrmSSGraph;
+    auto grid = sourceGrid(numbered(3));
+    window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("시험"), QString(), QString(), false);
+    QCOMPARE(window->parentWidget(), main.get());
+    QVERIFY(window->isWindow());
+    QVERIFY(window->isVisible());
+    QVERIFY(!main->isVisible());
+    gfrmMain = nullptr;
+    // The main window takes it along when it goes.
+    main.reset();
+    QVERIFY(window.isNull());
 }
 
 void TestChartWindow::geometry_data()
