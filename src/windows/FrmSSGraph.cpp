@@ -44,7 +44,7 @@
 namespace {
 
 // The window's own texts.
-const QString kCaptionDesign = QStringLiteral(" Graph...");
+const QString kCaptionAtLoad = QStringLiteral(" Graph...");
 const QString kNo = QStringLiteral("NO");
 const QString kRatioHead = QStringLiteral("비율(%)");
 const QString kCountSuffix = QStringLiteral(" 건");
@@ -54,7 +54,7 @@ const QString kEtc = QStringLiteral("기타");
 const QString kNoteEtc = QStringLiteral("비율이 1% 이하인 값은 기타로 표시");
 const QString kNoteHidden = QStringLiteral("0 이거나 0 보다 작은값은 표시 않됨");
 const QString kNotePrefix = QStringLiteral("※ [주] : ");
-const QString kLeftTitleDesign = QStringLiteral("중량(㎏)");
+const QString kLeftTitleAtLoad = QStringLiteral("중량(㎏)");
 const QString kSwatchRefused = QStringLiteral("색지정을 할 수 없습니다.");
 const QString kSwatchHidden = QStringLiteral("그래프에서 표시되지 않은 영역의 색은 흑색이며,");
 const QString kSwatchEtc = QStringLiteral("그래프에서 기타로 표시되는 영역의 색은 백색이며,");
@@ -225,7 +225,7 @@ long toTw(int pixels)
 FrmSSGraph::FrmSSGraph(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("FrmSSGraph"));
-    setWindowTitle(kCaptionDesign);
+    setWindowTitle(kCaptionAtLoad);
     setAccessibleName(QStringLiteral("FrmSSGraph"));
     setBack(this, vb::vbPanelGrey);
     setFont(QFont(QStringLiteral("굴림체"), 9));
@@ -302,7 +302,7 @@ void FrmSSGraph::buildControls()
     m_cht->setGeometry(twips::rect(60, 240, 9570, 5790));
     m_cht->setBackColour(vb::vbPanelGrey);
     m_cht->setWallColour(kWall, kWallOutline);
-    m_cht->setLeftTitle(kLeftTitleDesign);
+    m_cht->setLeftTitle(kLeftTitleAtLoad);
     m_cht->hide();
     m_lblRemPie = new QLabel(m_xPanel1);
     m_lblRemPie->setObjectName(QStringLiteral("lblRemPie"));

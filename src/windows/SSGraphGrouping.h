@@ -5,7 +5,7 @@
 // The grouping finds labels through a hash of exact texts and the sort ranks the labels once by
 // collation, so a large source grid costs about a hash-map pass and one sort; the results (group
 // order, sums, and the order the pairwise exchange sort gives labels that compare equal) are
-// those of the one-by-one label search and the exchange sort the window is specified with.
+// those of searching the labels one by one and of the pairwise exchange sort.
 #pragma once
 
 #include <QString>

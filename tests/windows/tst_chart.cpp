@@ -136,7 +136,7 @@ Rows numbered(int n, double base = 100)
     return rows;
 }
 
-// The grouping and the sort as specified: labels searched one by one, pairs exchanged.
+// The grouping and the sort in their plain form: labels searched one by one, pairs exchanged.
 void referenceGroups(const SpreadBase& grid, long xCol, long yCol, std::vector<QString>& labels,
                      std::vector<double>& sums)
 {
@@ -614,7 +614,7 @@ void TestChartWindow::geometry_data()
     // space 1185: 1185/15*0.637/10.22 = 4.924 -> 5 rows -> 1203.3 -> 1203 twips
     QTest::newRow("five rows") << 270L << 2100L << 450L << 1203L << 1203L << 1 << 3;
     // space 2166.8 twips: 9.0 rows exactly rounds to 9 -> 2166 twips
-    QTest::newRow("design grid") << 270L << 9120L << 330L << 8423L << 2100L << 1 << 7;
+    QTest::newRow("grid at its first place") << 270L << 9120L << 330L << 8423L << 2100L << 1 << 7;
     // A row is 15 / 0.637 * 10.22 = 240.659 twips: 602 twips are 2.5014 rows, 601 are 2.4973.
     QTest::newRow("just above half a row") << 0L << 797L << 0L << 722L << 602L << 3 << 0;
     QTest::newRow("just below half a row") << 0L << 796L << 0L << 481L << 601L << 3 << -1;
