@@ -8,4 +8,12 @@ target_sources(basedata_lib PRIVATE
     windows/ToolTip.h
     windows/vbQueue.cpp
     windows/vbQueue.h
+    windows/FrmSSGraph.cpp
+    windows/FrmSSGraph.h
+    windows/SSGraphChart.cpp
+    windows/SSGraphChart.h
+    windows/SSGraphEditor.cpp
+    windows/SSGraphEditor.h
+    windows/SSGraphGrouping.cpp
+    windows/SSGraphGrouping.h
 )
