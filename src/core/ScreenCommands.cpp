@@ -33,11 +33,6 @@ constexpr int kKeyP = 80;
 constexpr int kKeyX = 88;
 constexpr int kNoCommand = 9999;
 
-[[noreturn]] void raiseNotSet()
-{
-    throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
-}
-
 FYFMAIN& mainWindow()
 {
     if (!gfrmMain)

@@ -17,11 +17,6 @@
 
 namespace {
 
-[[noreturn]] void raiseNotSet()
-{
-    throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
-}
-
 // Switches off buttons from..to on the toolbar and in the key flags.
 void grey(xToolbar* toolbar, int from, int to)
 {

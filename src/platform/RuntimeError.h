@@ -22,3 +22,9 @@ private:
     QString m_description;
     int m_number;
 };
+
+// Error 91: a component the procedure needs (main window, record component, control) is not there.
+[[noreturn]] inline void raiseNotSet()
+{
+    throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
+}

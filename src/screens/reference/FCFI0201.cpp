@@ -121,11 +121,6 @@ QString fnZipAddress()
     return QStringLiteral("sido + ' ' + gugun + ' ' + dong");
 }
 
-[[noreturn]] void raiseNotSet()
-{
-    throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
-}
-
 void sbPanel1(const QString& text)
 {
     if (!gfrmMain)

@@ -34,11 +34,6 @@ QRect px(const QRect& r)
 
 namespace screenparts {
 
-[[noreturn]] void raiseNotSet()
-{
-    throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
-}
-
 void sbForm_Look(QWidget* form, bool screenFont)
 {
     form->resize(twips::px(kFormWidth), twips::px(kFormHeight));

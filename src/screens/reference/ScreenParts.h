@@ -70,7 +70,4 @@ void sbQuery_Failed(ScreenForm* screen, const clsRecord& record);
 // The refusal of a delete outside "조회": "삭제할 자료가 없습니다." (style 48, title "자료삭제").
 void sbDelete_Refused();
 
-// Raises error 91, "Object variable or With block variable not set".
-[[noreturn]] void raiseNotSet();
-
 } // namespace screenparts

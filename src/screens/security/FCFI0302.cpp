@@ -135,11 +135,6 @@ QString q(const QString& value)
     return fnSqlQuote(value);
 }
 
-[[noreturn]] void raiseNotSet()
-{
-    throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
-}
-
 DbConnection* sharedConnection()
 {
     if (!gclsSession)
