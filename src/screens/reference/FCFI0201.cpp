@@ -247,6 +247,11 @@ void FCFI0201::buildLayout()
                 [this, fromName] { fnTryStep([&] { sbGwanse_Find(fromName); }); });
         connect(box, &cText::TextCommitted, this,
                 [this, fromName] { fnTryStep([&] { sbGwanse_Lookup(fromName ? 2 : 1); }); });
+        // A change left while a popup had the focus is finished with on leaving the box.
+        connect(box, &cText::FocusLeft, this, [this, fromName] {
+            if (!m_inLookup && m_gwansePending[fromName ? 1 : 0])
+                fnTryStep([&] { sbGwanse_Lookup(fromName ? 2 : 1); });
+        });
     }
 
     m_txtSaupName->SetFocus();
@@ -532,18 +537,25 @@ void FCFI0201::TxtAddr1_KeyDown(int& KeyCode, int /*Shift*/)
 void FCFI0201::sbGwanse_Find(bool fromName)
 {
     const QScopedValueRollback<bool> popup(m_inLookup, true);
-    fnCode_Find(u8("세무서코드 찾기"), QStringLiteral("tcf02"), QStringLiteral("semu_code"),
-                QStringLiteral("semu_name"), QString(), QStringLiteral("A"), m_txtGwanseCode,
-                u8("세무서코드"), 10, u8("세무서명"), 30, m_txtGwanseName, 0,
-                fromName ? QStringLiteral("H") : QStringLiteral("N"),
-                fromName ? QStringLiteral("N") : QStringLiteral("C"), 0);
+    const bool nothingChosen = fnCode_Find(
+        u8("세무서코드 찾기"), QStringLiteral("tcf02"), QStringLiteral("semu_code"),
+        QStringLiteral("semu_name"), QString(), QStringLiteral("A"), m_txtGwanseCode, u8("세무서코드"), 10,
+        u8("세무서명"), 30, m_txtGwanseName, 0, fromName ? QStringLiteral("H") : QStringLiteral("N"),
+        fromName ? QStringLiteral("N") : QStringLiteral("C"), 0);
+    // A choice filled both boxes: nothing typed is left to look up.
+    if (!nothingChosen)
+        m_gwansePending = {};
 }
 
 void FCFI0201::sbGwanse_Lookup(int mode)
 {
-    // The focus went to a popup opened from the box: the user has not finished with it.
-    if (m_inLookup)
+    bool& pending = m_gwansePending[mode == 2 ? 1 : 0];
+    // The focus went to a popup opened from the box: the user has not finished with it yet.
+    if (m_inLookup) {
+        pending = true;
         return;
+    }
+    pending = false;
     fnLookup_WithPopup(m_txtGwanseCode, m_txtGwanseName, QStringLiteral("tcf02"), QStringLiteral("semu_code"),
                        QStringLiteral("semu_name"), mode, u8("세무서코드 찾기"), u8("세무서코드"),
                        u8("세무서명"), mode == 1 ? QStringLiteral("N") : QStringLiteral("H"),
