@@ -220,6 +220,7 @@ private slots:
     void taxOfficePopup();
     void taxOfficeFinished_data();
     void taxOfficeFinished();
+    void popupTakingFocusIsNotFinishing_data();
     void popupTakingFocusIsNotFinishing();
     void queryOnlyUserCannotSave();
     void refusedUserNeverSeesScreen();
@@ -1160,16 +1161,38 @@ void TestCompany::taxOfficeFinished()
     QVERIFY(f.responder.boxes().empty());
 }
 
+void TestCompany::popupTakingFocusIsNotFinishing_data()
+{
+    QTest::addColumn<bool>("nameBox");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("code"); // once the box is left after the cancelled popup
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("dialogs"); // popups shown in all
+
+    // Left, the name of two offices offers its choice (closed here): the first office stays.
+    QTest::newRow("name box") << true << u8("화성세무서") << QStringLiteral("143") << u8("화성세무서") << 2;
+    // The typed code's office, not the one read with the record.
+    QTest::newRow("code box") << false << QStringLiteral("107") << QStringLiteral("107") << u8("영등포세무서")
+                              << 1;
+}
+
 // A real popup takes the focus from the box it was opened from. That is not the user finishing
-// with the box: no look-up (and no second popup) runs behind the first one.
+// with the box: no look-up (and no second popup) runs behind the first one. Once the popup is
+// cancelled, leaving the box is: the changed box is looked up then.
 void TestCompany::popupTakingFocusIsNotFinishing()
 {
+    QFETCH(bool, nameBox);
+    QFETCH(QString, typed);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QFETCH(int, dialogs);
     ScreenFixture f(true);
     QVERIFY2(f.ready(), qPrintable(f.db.error()));
     f.db.exec(QStringLiteral("insert into tcf02 (semu_code, semu_name) values ('901', '화성세무서')"));
     FCFI0201* screen = openCompany(f);
     QVERIFY(screen);
-    retype(screen->TxtGwanse_Name(), u8("화성세무서"));
+    cText* box = nameBox ? screen->TxtGwanse_Name() : screen->TxtGwanse_Code();
+    retype(box, typed);
 
     bool boxLostFocus = false;
     f.responder.queueDialog([&](QDialog& d) {
@@ -1178,7 +1201,7 @@ void TestCompany::popupTakingFocusIsNotFinishing()
         if (auto* search = d.findChild<QLineEdit*>())
             search->setFocus();
         QTest::qWait(20);
-        boxLostFocus = !screen->TxtGwanse_Name()->lineEdit()->hasFocus();
+        boxLostFocus = !box->lineEdit()->hasFocus();
         return searchDialog(d)->Cancel();
     });
     ScreenFixture::key(Qt::Key_F9);
@@ -1186,7 +1209,16 @@ void TestCompany::popupTakingFocusIsNotFinishing()
 
     QVERIFY(boxLostFocus);
     QCOMPARE(f.responder.dialogsShown(), 1);
-    QCOMPARE(screen->TxtGwanse_Code()->Text(), QStringLiteral("220"));
+    QCOMPARE(screen->TxtGwanse_Code()->Text(), nameBox ? QStringLiteral("220") : typed);
+    QVERIFY(f.responder.boxes().empty());
+
+    QApplication::setActiveWindow(f.main.get());
+    focusBox(box);
+    ScreenFixture::key(Qt::Key_Tab);
+    ScreenFixture::settle();
+    QCOMPARE(f.responder.dialogsShown(), dialogs);
+    QCOMPARE(screen->TxtGwanse_Code()->Text(), code);
+    QCOMPARE(screen->TxtGwanse_Name()->Text(), name);
     QVERIFY(f.responder.boxes().empty());
 }
 

@@ -163,6 +163,8 @@ private slots:
     void openWithoutQuery();
     void navigation_data();
     void navigation();
+    void categoryAddedSinceOpening_data();
+    void categoryAddedSinceOpening();
     void statements_data();
     void statements();
     void typedNameChoosesCategory();
@@ -354,6 +356,39 @@ void TestHeaderDetail::navigation()
     QCOMPARE(f.responder.boxes().front().title, u8("자료삭제"));
     QCOMPARE(stored(f.db, name), before);
     QCOMPARE(gridKeys(screen), keys);
+}
+
+void TestHeaderDetail::categoryAddedSinceOpening_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("FCFI0102 last") << QStringLiteral("FCFI0102") << QStringLiteral("S+F12");
+    QTest::newRow("FCFI0103 next") << QStringLiteral("FCFI0103") << QStringLiteral("F12");
+}
+
+// A category added after the screen was opened (on the business-category screen) is reached by
+// the navigation like any other, with its name and its rows.
+void TestHeaderDetail::categoryAddedSinceOpening()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, command);
+    ScreenFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    seedStandard(f, name);
+    HeaderDetailScreen* screen = openScreen(f, name);
+    QVERIFY(screen);
+    show(f, screen, QStringLiteral("O'Brien"));
+    seedCategories(f.db, {sl({"50", "신규업무"})});
+    seedDetail(f.db, name, {sl({"50", "51", "new"})});
+
+    run(f, screen, command);
+    QCOMPARE(screen->CboUpmugu_Code()->currentText(), QStringLiteral("50"));
+    QCOMPARE(screen->CboUpmugu_Code1()->currentText(), u8("신규업무"));
+    QCOMPARE(screen->CboUpmugu_Code1()->count(), 5);
+    QCOMPARE(gridKeys(screen), sl({"51"}));
+    QCOMPARE(screen->Mode(), u8("조회"));
+    QVERIFY(!screen->CboUpmugu_Code1()->isEnabled());
+    QVERIFY(f.responder.boxes().empty());
 }
 
 void TestHeaderDetail::statements_data()

@@ -2,9 +2,7 @@
 
 #include "components/codehelp/BoxText.h"
 #include "components/controls/MaskEdBox.h"
-#include "components/controls/StatusBar.h"
 #include "components/controls/Twips.h"
-#include "components/controls/VbColor.h"
 #include "components/controls/VbKeys.h"
 #include "components/controls/cText.h"
 #include "components/controls/lTitle.h"
@@ -13,7 +11,6 @@
 #include "components/db/clsRecord.h"
 #include "components/db/clsSession.h"
 #include "core/ErrorBox.h"
-#include "core/FYFMAIN.h"
 #include "core/Globals.h"
 #include "core/editing/Binding.h"
 #include "core/editing/Lookups.h"
@@ -24,7 +21,6 @@
 #include "screens/reference/ScreenParts.h"
 
 #include <QKeyEvent>
-#include <QPalette>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -37,9 +33,7 @@ QString u8(const char* text)
     return QString::fromUtf8(text);
 }
 
-// The form's client area and the panel holding every control, twips.
-constexpr int kFormWidth = 15240;
-constexpr int kFormHeight = 9300;
+// The panel holding every control, twips.
 constexpr QRect kPanel(120, 120, 15015, 9045);
 constexpr int kCaptionWidth = 1515;
 constexpr int kBoxHeight = 330;
@@ -121,13 +115,6 @@ QString fnZipAddress()
     return QStringLiteral("sido + ' ' + gugun + ' ' + dong");
 }
 
-void sbPanel1(const QString& text)
-{
-    if (!gfrmMain)
-        raiseNotSet();
-    gfrmMain->StsBar()->SetPanelText(1, text);
-}
-
 // Keys that only move about, switch modes or give commands: they leave the zip box's code as it
 // is, so they must not throw away the address that belongs to it.
 bool fnKey_KeepsText(int keyCode)
@@ -175,11 +162,7 @@ FCFI0201::~FCFI0201() = default;
 
 void FCFI0201::buildLayout()
 {
-    resize(twips::px(kFormWidth), twips::px(kFormHeight));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, vb::toQColor(vb::vbPanelGrey));
-    setPalette(palette);
+    screenparts::sbForm_Look(this, false);
 
     m_panel = new xPanel(this);
     m_panel->setObjectName(QStringLiteral("SSPanel3(0)"));
@@ -247,6 +230,11 @@ void FCFI0201::buildLayout()
                 [this, fromName] { fnTryStep([&] { sbGwanse_Find(fromName); }); });
         connect(box, &cText::TextCommitted, this,
                 [this, fromName] { fnTryStep([&] { sbGwanse_Lookup(fromName ? 2 : 1); }); });
+        // A change left while a popup had the focus is finished with on leaving the box.
+        connect(box, &cText::FocusLeft, this, [this, fromName] {
+            if (!m_inLookup && m_gwansePending[fromName ? 1 : 0])
+                fnTryStep([&] { sbGwanse_Lookup(fromName ? 2 : 1); });
+        });
     }
 
     m_txtSaupName->SetFocus();
@@ -333,16 +321,16 @@ void FCFI0201::fnDataQuery(const QString& mode)
     bool opened = false;
     fnTryStep([&] { opened = record().OpenResult(sql, 1, 3); });
     if (!opened) {
-        // The screen cannot show its record; say why before it closes.
-        const QString why = m_clsRecord ? m_clsRecord->LastError() : QString();
-        sbShowError(why.isEmpty() ? QStringLiteral("The query could not be opened.") : why);
-        // Closed once the running handler (the activation, a command) has returned.
-        QMetaObject::invokeMethod(this, &ScreenForm::Unload, Qt::QueuedConnection);
+        // The screen cannot show its record: it says why and closes.
+        if (m_clsRecord)
+            screenparts::sbQuery_Failed(this, *m_clsRecord);
+        else
+            QMetaObject::invokeMethod(this, &ScreenForm::Unload, Qt::QueuedConnection);
         return;
     }
     clsRecord& rec = *m_clsRecord;
     if (!rec.Eof()) {
-        fnTryStep([&] { sbPanel1(gsMsgFound); });
+        fnTryStep([&] { screenparts::sbPanel1(gsMsgFound); });
         if (mode == QLatin1String("F"))
             fnTryStep([&] { rec.MoveFirst(); });
         else if (mode == QLatin1String("L"))
@@ -352,7 +340,7 @@ void FCFI0201::fnDataQuery(const QString& mode)
         fnTryStep([&] { rec.MClose(); });
         m_mode = fnModeQuery();
     } else {
-        fnTryStep([&] { sbPanel1(gsMsgNoData); });
+        fnTryStep([&] { screenparts::sbPanel1(gsMsgNoData); });
         fnTryStep([&] { rec.MClose(); });
         m_mode = fnModeInsert();
     }
@@ -532,18 +520,25 @@ void FCFI0201::TxtAddr1_KeyDown(int& KeyCode, int /*Shift*/)
 void FCFI0201::sbGwanse_Find(bool fromName)
 {
     const QScopedValueRollback<bool> popup(m_inLookup, true);
-    fnCode_Find(u8("세무서코드 찾기"), QStringLiteral("tcf02"), QStringLiteral("semu_code"),
-                QStringLiteral("semu_name"), QString(), QStringLiteral("A"), m_txtGwanseCode,
-                u8("세무서코드"), 10, u8("세무서명"), 30, m_txtGwanseName, 0,
-                fromName ? QStringLiteral("H") : QStringLiteral("N"),
-                fromName ? QStringLiteral("N") : QStringLiteral("C"), 0);
+    const bool nothingChosen = fnCode_Find(
+        u8("세무서코드 찾기"), QStringLiteral("tcf02"), QStringLiteral("semu_code"),
+        QStringLiteral("semu_name"), QString(), QStringLiteral("A"), m_txtGwanseCode, u8("세무서코드"), 10,
+        u8("세무서명"), 30, m_txtGwanseName, 0, fromName ? QStringLiteral("H") : QStringLiteral("N"),
+        fromName ? QStringLiteral("N") : QStringLiteral("C"), 0);
+    // A choice filled both boxes: nothing typed is left to look up.
+    if (!nothingChosen)
+        m_gwansePending = {};
 }
 
 void FCFI0201::sbGwanse_Lookup(int mode)
 {
-    // The focus went to a popup opened from the box: the user has not finished with it.
-    if (m_inLookup)
+    bool& pending = m_gwansePending[mode == 2 ? 1 : 0];
+    // The focus went to a popup opened from the box: the user has not finished with it yet.
+    if (m_inLookup) {
+        pending = true;
         return;
+    }
+    pending = false;
     fnLookup_WithPopup(m_txtGwanseCode, m_txtGwanseName, QStringLiteral("tcf02"), QStringLiteral("semu_code"),
                        QStringLiteral("semu_name"), mode, u8("세무서코드 찾기"), u8("세무서코드"),
                        u8("세무서명"), mode == 1 ? QStringLiteral("N") : QStringLiteral("H"),

@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -114,6 +115,9 @@ private:
     // True while a look-up popup is open: the box it was opened from loses the focus to it, which
     // is not the user finishing with that box.
     bool m_inLookup = false;
+    // The tax-office code box (0) and name box (1) whose change a popup's focus swallowed: the
+    // look-up is still owed when the user leaves the box.
+    std::array<bool, 2> m_gwansePending{};
 
     xPanel* m_panel = nullptr;
     cText* m_txtSaupName = nullptr;

@@ -216,6 +216,12 @@ void HeaderDetailScreen::fnDataQuery(const QString& mode)
             fnTryStep([&] { rec->MoveLast(); });
         // The code combo selects the found code, the name follows; both are then disabled.
         fnTryStep([&] { sbData_ToControls(*rec, m_keys); });
+        // A category added since the lists were filled (on the business-category screen, say) is
+        // not among them: filled again, they take it, and its code is there for the detail query.
+        if (m_cboCode->currentIndex() < 0) {
+            fnTryStep([&] { Combo_Init(); });
+            fnTryStep([&] { sbData_ToControls(*rec, m_keys); });
+        }
         fnTryStep([&] { rec->MClose(); });
         fnTryStep([&] { fnDataSSQuery(); });
     } else {
