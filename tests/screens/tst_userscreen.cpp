@@ -610,11 +610,14 @@ void TestUserScreen::headerClicksSort_data()
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<int>("column");     // the column the rows end up ordered by
     QTest::addColumn<bool>("ascending"); // in that order
+    QTest::addColumn<QString>("typing"); // typed into 10003's name, still in the editor, first
 
-    QTest::newRow("one click") << QList<int>{1} << 1 << true;
-    QTest::newRow("two clicks on one heading") << QList<int>{1, 1} << 1 << false;
-    QTest::newRow("another heading after one click") << QList<int>{2, 1} << 1 << false;
-    QTest::newRow("three clicks on two headings") << QList<int>{1, 2, 1} << 1 << true;
+    QTest::newRow("one click") << QList<int>{1} << 1 << true << QString();
+    QTest::newRow("two clicks on one heading") << QList<int>{1, 1} << 1 << false << QString();
+    QTest::newRow("another heading after one click") << QList<int>{2, 1} << 1 << false << QString();
+    QTest::newRow("three clicks on two headings") << QList<int>{1, 2, 1} << 1 << true << QString();
+    // The name being typed stays with its user however the rows move.
+    QTest::newRow("two clicks while typing") << QList<int>{1, 1} << 1 << false << QStringLiteral("typed");
 }
 
 void TestUserScreen::headerClicksSort()
@@ -622,6 +625,7 @@ void TestUserScreen::headerClicksSort()
     QFETCH(QList<int>, clicks);
     QFETCH(int, column);
     QFETCH(bool, ascending);
+    QFETCH(QString, typing);
 
     UserFixture f;
     QVERIFY2(f.ready(), qPrintable(f.db.error()));
@@ -632,13 +636,24 @@ void TestUserScreen::headerClicksSort()
     expected.sort();
     if (!ascending)
         std::reverse(expected.begin(), expected.end());
+    const QString typedUser = QStringLiteral("10003");
+    const QString typedName = typing.isEmpty() ? ss->GetText(2, rowOf(ss, typedUser)) : typing;
+    if (!typing.isEmpty()) {
+        ScreenFixture::go(ss, 2, rowOf(ss, typedUser));
+        ScreenFixture::type(typing);
+        QVERIFY(ScreenFixture::focus() != ss);
+    }
     for (const int c : clicks)
         clickHeader(ss, c);
+    ScreenFixture::key(Qt::Key_Tab);
     QCOMPARE(UserFixture::column(ss, column), expected);
     QCOMPARE(screen->SortFlag(), int(clicks.size() % 2));
-    // Sorting changes nothing the save would write.
-    for (long r = 1; r <= ss->MaxRows(); ++r)
-        QCOMPARE(ScreenFixture::mark(ss, r), QString());
+    // Sorting changes nothing the save would write; a typed name stays with its user.
+    for (long r = 1; r <= ss->MaxRows(); ++r) {
+        const bool edited = !typing.isEmpty() && ss->GetText(1, r) == typedUser;
+        QCOMPARE(ScreenFixture::mark(ss, r), edited ? QStringLiteral("U") : QString());
+    }
+    QCOMPARE(ss->GetText(2, rowOf(ss, typedUser)), typedName);
 }
 
 void TestUserScreen::departmentPopup_data()
