@@ -870,8 +870,20 @@ void TestUserScreen::rotationComesBackAfterThree()
     const QList<QStringList> start = f.db.rows(read);
     FCFI0301* screen = f.openUsers();
     QVERIFY(screen);
+    clickOption(screen->optUSE(2));
+    ScreenFixture::key(Qt::Key_F2);
     sSpread* ss = screen->SS();
-    const QStringList names = UserFixture::column(ss, 10);
+    // A new user typed before the rotation is not in the table yet: the rotation leaves it alone.
+    ScreenFixture::go(ss, 17, ss->MaxRows());
+    ScreenFixture::key(Qt::Key_Return);
+    const long added = ss->MaxRows();
+    ScreenFixture::typeCell(ss, 1, added, QStringLiteral("30004"));
+    ScreenFixture::go(ss, 10, added);
+    ScreenFixture::type(u8("주"));
+    ScreenFixture::key(Qt::Key_Return);
+    QCOMPARE(ss->GetText(9, added), QStringLiteral("D"));
+    const QString shiftNames = QStringLiteral("select c.class_name from tcf011 c where c.upmugu_code = '30' "
+                                              "and c.bulru_code = '17' and c.class_code = '%1'");
 
     const QHash<QString, QString> next = {{QStringLiteral("N"), QStringLiteral("V")},
                                           {QStringLiteral("D"), QStringLiteral("N")},
@@ -882,11 +894,32 @@ void TestUserScreen::rotationComesBackAfterThree()
         for (QStringList& row : expected)
             row[1] = next.value(row[1], row[1]);
         QCOMPARE(f.db.rows(read), expected);
-        // No question, no box, the grid not read again.
+        // No question, no box, the grid not read again; its rows show the codes now stored, so
+        // that a later save does not write the old ones back.
         QVERIFY(f.responder.boxes().empty());
-        QCOMPARE(UserFixture::column(ss, 10), names);
+        for (long r = 1; r < added; ++r) {
+            const QString code =
+                f.db.scalar(QStringLiteral("select ifnull(DAY_gubun, '') from tcfuser where emp_code = '%1'")
+                                .arg(ss->GetText(1, r)));
+            QCOMPARE(ss->GetText(9, r), code);
+            QCOMPARE(ss->GetText(10, r), code.isEmpty() ? QString() : f.db.scalar(shiftNames.arg(code)));
+            QCOMPARE(ScreenFixture::mark(ss, r), QString());
+        }
+        QCOMPARE(ss->GetText(9, added), QStringLiteral("D"));
+        QCOMPARE(ScreenFixture::mark(ss, added), QStringLiteral("I"));
     }
     QCOMPARE(f.db.rows(read), start);
+
+    // Rotated once more, then another column of a user changed and saved: the rotated code stays.
+    QTest::mouseClick(screen->CMDDN_Change(), Qt::LeftButton);
+    const long r = rowOf(ss, QStringLiteral("20005"));
+    ScreenFixture::typeCell(ss, 8, r, QStringLiteral("031-1"));
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.db.rows(QStringLiteral("select TEL_NO, DAY_gubun from tcfuser where emp_code = '20005'")),
+             (QList<QStringList>{{QStringLiteral("031-1"), QStringLiteral("N")}}));
+    QCOMPARE(f.db.scalar(QStringLiteral("select DAY_gubun from tcfuser where emp_code = '30004'")),
+             QStringLiteral("D"));
     // The codes outside the list kept their value all along.
     QCOMPARE(f.db.scalar(QStringLiteral("select DAY_gubun from tcfuser where emp_code = '20007'")),
              QStringLiteral("S"));
@@ -912,9 +945,11 @@ void TestUserScreen::failedRotationRollsBackAndSays()
     const QList<QStringList> start = f.db.rows(read);
     FCFI0301* screen = f.openUsers();
     QVERIFY(screen);
+    const QStringList codes = UserFixture::column(screen->SS(), 9);
     QTest::mouseClick(screen->CMDDN_Change(), Qt::LeftButton);
 
     QCOMPARE(f.db.rows(read), start);
+    QCOMPARE(UserFixture::column(screen->SS(), 9), codes);
     QCOMPARE(f.responder.boxes().size(), std::size_t(1));
     QVERIFY2(f.responder.boxes().front().text.contains(QLatin1String("shift plan locked")),
              qPrintable(f.responder.boxes().front().text));

@@ -310,7 +310,7 @@ void FCFI0301::CMDDN_Change_Click()
     fnTryStep([&] {
         clsRecord& rec = record();
         QString refused;
-        fnSave_InTrans(rec, [&] {
+        const bool rotated = fnSave_InTrans(rec, [&] {
             if (rec.MExecute(fnDayNightSQL()))
                 return false;
             refused = rec.LastError();
@@ -321,7 +321,37 @@ void FCFI0301::CMDDN_Change_Click()
         // A refused rotation is rolled back by now; the user must not take it for done.
         if (!refused.isEmpty())
             sbShowError(refused);
+        else if (rotated)
+            sbDayNight_Follow();
     });
+}
+
+void FCFI0301::sbDayNight_Follow()
+{
+    // The grid is not read again, so unsaved edits stay; but its rows read from the table take
+    // the rotated codes, or a later save of such a row would write the old code back.
+    sSpread* ss = SS();
+    ss->setCol(kColDayGubun);
+    const QStringList codes = ss->TypeComboBoxList().split(QLatin1Char('\t'));
+    ss->setCol(kColDayGubun + 1);
+    const QStringList names = ss->TypeComboBoxList().split(QLatin1Char('\t'));
+    for (long r = 1; r <= ss->MaxRows(); ++r) {
+        if (!ss->RowFromDatabase(r))
+            continue;
+        const QString code = ss->GetText(kColDayGubun, r).trimmed();
+        QString next;
+        if (code == QLatin1String("N"))
+            next = QStringLiteral("V");
+        else if (code == QLatin1String("D"))
+            next = QStringLiteral("N");
+        else if (code == QLatin1String("V"))
+            next = QStringLiteral("D");
+        else
+            continue;
+        const qsizetype at = codes.indexOf(next);
+        ss->SetText(kColDayGubun, r, next);
+        ss->SetText(kColDayGubun + 1, r, at >= 0 && at < names.size() ? names.at(at) : QString());
+    }
 }
 
 // ---- the grid's rules ------------------------------------------------------------------------

@@ -88,6 +88,8 @@ private:
     void sbComboPair(int col, int partner);
     void sbWorkType_Rule(long row);
     void sbDeptPopup(long row);
+    // The grid's codes after a committed rotation.
+    void sbDayNight_Follow();
 
     std::unique_ptr<clsRecord> m_clsRecordCbo;
     std::vector<FindColInfo> m_findCol;
