@@ -167,6 +167,8 @@ private slots:
     void saveInsertsChangesAndDeletes();
     void rotationComesBackAfterThree();
     void failedRotationRollsBackAndSays();
+    void rotationNeedsTheSaveRight_data();
+    void rotationNeedsTheSaveRight();
     void exitClosesScreen();
     void refusedUserNeverSeesScreen();
     void comingBackQueriesAgain();
@@ -963,6 +965,35 @@ void TestUserScreen::failedRotationRollsBackAndSays()
     QVERIFY(f.responder.boxes().empty());
     QCOMPARE(f.db.scalar(QStringLiteral("select DAY_gubun from tcfuser where emp_code = '20002'")),
              QStringLiteral("V"));
+}
+
+void TestUserScreen::rotationNeedsTheSaveRight_data()
+{
+    QTest::addColumn<QString>("flags"); // save, delete, query, print on FCFI0301
+    QTest::addColumn<bool>("rotates");
+
+    QTest::newRow("may save") << QStringLiteral("1010") << true;
+    QTest::newRow("may only query") << QStringLiteral("0010") << false;
+    QTest::newRow("may query and print") << QStringLiteral("0011") << false;
+}
+
+void TestUserScreen::rotationNeedsTheSaveRight()
+{
+    QFETCH(QString, flags);
+    QFETCH(bool, rotates);
+
+    // 20004 has no permission row of its own.
+    UserFixture f(true, QStringLiteral("20004"));
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.grant(QStringLiteral("20004"), QStringLiteral("FCFI0301"), flags);
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    QCOMPARE(f.enabledButtons().contains(kSave), rotates);
+    QCOMPARE(screen->CMDDN_Change()->isEnabled(), rotates);
+    QTest::mouseClick(screen->CMDDN_Change(), Qt::LeftButton);
+    QCOMPARE(f.db.scalar(QStringLiteral("select DAY_gubun from tcfuser where emp_code = '20002'")),
+             rotates ? QStringLiteral("V") : QStringLiteral("N"));
+    QVERIFY(f.responder.boxes().empty());
 }
 
 void TestUserScreen::exitClosesScreen()

@@ -37,6 +37,9 @@ constexpr int kColUseOx = 14;
 constexpr int kColOutDate = 15;
 constexpr int kColUpPriv = 16;
 
+// The save command, whose right the rotation needs.
+constexpr std::size_t kCmdSave = 7;
+
 // Layout margins of the resize rule, twips.
 constexpr int kPanelMargin = 45;
 constexpr int kGridBelow = 990;
@@ -291,6 +294,13 @@ void FCFI0301::Data_Exit()
 }
 
 // ---- the day/night rotation ------------------------------------------------------------------
+
+void FCFI0301::StartAction()
+{
+    // The rotation rewrites every user's row: only a user who may save here may run it.
+    m_cmdDnChange->setEnabled(gbBtnEnabled[kCmdSave]);
+    GridScreen::StartAction();
+}
 
 QString FCFI0301::fnDayNightSQL()
 {

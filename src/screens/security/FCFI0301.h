@@ -71,6 +71,8 @@ public:
     void CMDDN_Change_Click();
 
 protected:
+    // After the rights check: the rotation follows the save right, then the query.
+    void StartAction() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
