@@ -994,6 +994,14 @@ void TestUserScreen::rotationNeedsTheSaveRight()
     QCOMPARE(f.db.scalar(QStringLiteral("select DAY_gubun from tcfuser where emp_code = '20002'")),
              rotates ? QStringLiteral("V") : QStringLiteral("N"));
     QVERIFY(f.responder.boxes().empty());
+
+    if (!rotates)
+        return;
+    // The rights withdrawn meanwhile: the insert's rights check refuses, and the button follows.
+    f.db.exec(QStringLiteral("delete from tcfpms where emp_code = '20004'"));
+    f.toolbar()->Press(kInsert);
+    QCOMPARE(f.responder.boxes().size(), std::size_t(1));
+    QVERIFY(!screen->CMDDN_Change()->isEnabled());
 }
 
 void TestUserScreen::exitClosesScreen()

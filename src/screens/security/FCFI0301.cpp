@@ -283,6 +283,8 @@ void FCFI0301::Data_query()
 void FCFI0301::Data_insert()
 {
     GridScreen::Data_insert();
+    // The rights have just been checked again.
+    sbDayNight_Enable();
     // The cleared grid gets its combo lists again.
     sbSSCombo_Init();
 }
@@ -297,9 +299,14 @@ void FCFI0301::Data_Exit()
 
 void FCFI0301::StartAction()
 {
+    sbDayNight_Enable();
+    GridScreen::StartAction();
+}
+
+void FCFI0301::sbDayNight_Enable()
+{
     // The rotation rewrites every user's row: only a user who may save here may run it.
     m_cmdDnChange->setEnabled(gbBtnEnabled[kCmdSave]);
-    GridScreen::StartAction();
 }
 
 QString FCFI0301::fnDayNightSQL()

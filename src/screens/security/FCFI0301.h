@@ -90,6 +90,8 @@ private:
     void sbComboPair(int col, int partner);
     void sbWorkType_Rule(long row);
     void sbDeptPopup(long row);
+    // 주.야 변경 follows the save right of the last rights check.
+    void sbDayNight_Enable();
     // The grid's codes after a committed rotation.
     void sbDayNight_Follow();
 
