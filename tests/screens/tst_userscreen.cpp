@@ -167,6 +167,8 @@ private slots:
     void saveInsertsChangesAndDeletes();
     void rotationComesBackAfterThree();
     void failedRotationRollsBackAndSays();
+    void rotationNeedsTheSaveRight_data();
+    void rotationNeedsTheSaveRight();
     void exitClosesScreen();
     void refusedUserNeverSeesScreen();
     void comingBackQueriesAgain();
@@ -610,11 +612,14 @@ void TestUserScreen::headerClicksSort_data()
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<int>("column");     // the column the rows end up ordered by
     QTest::addColumn<bool>("ascending"); // in that order
+    QTest::addColumn<QString>("typing"); // typed into 10003's name, still in the editor, first
 
-    QTest::newRow("one click") << QList<int>{1} << 1 << true;
-    QTest::newRow("two clicks on one heading") << QList<int>{1, 1} << 1 << false;
-    QTest::newRow("another heading after one click") << QList<int>{2, 1} << 1 << false;
-    QTest::newRow("three clicks on two headings") << QList<int>{1, 2, 1} << 1 << true;
+    QTest::newRow("one click") << QList<int>{1} << 1 << true << QString();
+    QTest::newRow("two clicks on one heading") << QList<int>{1, 1} << 1 << false << QString();
+    QTest::newRow("another heading after one click") << QList<int>{2, 1} << 1 << false << QString();
+    QTest::newRow("three clicks on two headings") << QList<int>{1, 2, 1} << 1 << true << QString();
+    // The name being typed stays with its user however the rows move.
+    QTest::newRow("two clicks while typing") << QList<int>{1, 1} << 1 << false << QStringLiteral("typed");
 }
 
 void TestUserScreen::headerClicksSort()
@@ -622,6 +627,7 @@ void TestUserScreen::headerClicksSort()
     QFETCH(QList<int>, clicks);
     QFETCH(int, column);
     QFETCH(bool, ascending);
+    QFETCH(QString, typing);
 
     UserFixture f;
     QVERIFY2(f.ready(), qPrintable(f.db.error()));
@@ -632,13 +638,24 @@ void TestUserScreen::headerClicksSort()
     expected.sort();
     if (!ascending)
         std::reverse(expected.begin(), expected.end());
+    const QString typedUser = QStringLiteral("10003");
+    const QString typedName = typing.isEmpty() ? ss->GetText(2, rowOf(ss, typedUser)) : typing;
+    if (!typing.isEmpty()) {
+        ScreenFixture::go(ss, 2, rowOf(ss, typedUser));
+        ScreenFixture::type(typing);
+        QVERIFY(ScreenFixture::focus() != ss);
+    }
     for (const int c : clicks)
         clickHeader(ss, c);
+    ScreenFixture::key(Qt::Key_Tab);
     QCOMPARE(UserFixture::column(ss, column), expected);
     QCOMPARE(screen->SortFlag(), int(clicks.size() % 2));
-    // Sorting changes nothing the save would write.
-    for (long r = 1; r <= ss->MaxRows(); ++r)
-        QCOMPARE(ScreenFixture::mark(ss, r), QString());
+    // Sorting changes nothing the save would write; a typed name stays with its user.
+    for (long r = 1; r <= ss->MaxRows(); ++r) {
+        const bool edited = !typing.isEmpty() && ss->GetText(1, r) == typedUser;
+        QCOMPARE(ScreenFixture::mark(ss, r), edited ? QStringLiteral("U") : QString());
+    }
+    QCOMPARE(ss->GetText(2, rowOf(ss, typedUser)), typedName);
 }
 
 void TestUserScreen::departmentPopup_data()
@@ -855,8 +872,20 @@ void TestUserScreen::rotationComesBackAfterThree()
     const QList<QStringList> start = f.db.rows(read);
     FCFI0301* screen = f.openUsers();
     QVERIFY(screen);
+    clickOption(screen->optUSE(2));
+    ScreenFixture::key(Qt::Key_F2);
     sSpread* ss = screen->SS();
-    const QStringList names = UserFixture::column(ss, 10);
+    // A new user typed before the rotation is not in the table yet: the rotation leaves it alone.
+    ScreenFixture::go(ss, 17, ss->MaxRows());
+    ScreenFixture::key(Qt::Key_Return);
+    const long added = ss->MaxRows();
+    ScreenFixture::typeCell(ss, 1, added, QStringLiteral("30004"));
+    ScreenFixture::go(ss, 10, added);
+    ScreenFixture::type(u8("주"));
+    ScreenFixture::key(Qt::Key_Return);
+    QCOMPARE(ss->GetText(9, added), QStringLiteral("D"));
+    const QString shiftNames = QStringLiteral("select c.class_name from tcf011 c where c.upmugu_code = '30' "
+                                              "and c.bulru_code = '17' and c.class_code = '%1'");
 
     const QHash<QString, QString> next = {{QStringLiteral("N"), QStringLiteral("V")},
                                           {QStringLiteral("D"), QStringLiteral("N")},
@@ -867,11 +896,32 @@ void TestUserScreen::rotationComesBackAfterThree()
         for (QStringList& row : expected)
             row[1] = next.value(row[1], row[1]);
         QCOMPARE(f.db.rows(read), expected);
-        // No question, no box, the grid not read again.
+        // No question, no box, the grid not read again; its rows show the codes now stored, so
+        // that a later save does not write the old ones back.
         QVERIFY(f.responder.boxes().empty());
-        QCOMPARE(UserFixture::column(ss, 10), names);
+        for (long r = 1; r < added; ++r) {
+            const QString code =
+                f.db.scalar(QStringLiteral("select ifnull(DAY_gubun, '') from tcfuser where emp_code = '%1'")
+                                .arg(ss->GetText(1, r)));
+            QCOMPARE(ss->GetText(9, r), code);
+            QCOMPARE(ss->GetText(10, r), code.isEmpty() ? QString() : f.db.scalar(shiftNames.arg(code)));
+            QCOMPARE(ScreenFixture::mark(ss, r), QString());
+        }
+        QCOMPARE(ss->GetText(9, added), QStringLiteral("D"));
+        QCOMPARE(ScreenFixture::mark(ss, added), QStringLiteral("I"));
     }
     QCOMPARE(f.db.rows(read), start);
+
+    // Rotated once more, then another column of a user changed and saved: the rotated code stays.
+    QTest::mouseClick(screen->CMDDN_Change(), Qt::LeftButton);
+    const long r = rowOf(ss, QStringLiteral("20005"));
+    ScreenFixture::typeCell(ss, 8, r, QStringLiteral("031-1"));
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.db.rows(QStringLiteral("select TEL_NO, DAY_gubun from tcfuser where emp_code = '20005'")),
+             (QList<QStringList>{{QStringLiteral("031-1"), QStringLiteral("N")}}));
+    QCOMPARE(f.db.scalar(QStringLiteral("select DAY_gubun from tcfuser where emp_code = '30004'")),
+             QStringLiteral("D"));
     // The codes outside the list kept their value all along.
     QCOMPARE(f.db.scalar(QStringLiteral("select DAY_gubun from tcfuser where emp_code = '20007'")),
              QStringLiteral("S"));
@@ -897,9 +947,11 @@ void TestUserScreen::failedRotationRollsBackAndSays()
     const QList<QStringList> start = f.db.rows(read);
     FCFI0301* screen = f.openUsers();
     QVERIFY(screen);
+    const QStringList codes = UserFixture::column(screen->SS(), 9);
     QTest::mouseClick(screen->CMDDN_Change(), Qt::LeftButton);
 
     QCOMPARE(f.db.rows(read), start);
+    QCOMPARE(UserFixture::column(screen->SS(), 9), codes);
     QCOMPARE(f.responder.boxes().size(), std::size_t(1));
     QVERIFY2(f.responder.boxes().front().text.contains(QLatin1String("shift plan locked")),
              qPrintable(f.responder.boxes().front().text));
@@ -913,6 +965,43 @@ void TestUserScreen::failedRotationRollsBackAndSays()
     QVERIFY(f.responder.boxes().empty());
     QCOMPARE(f.db.scalar(QStringLiteral("select DAY_gubun from tcfuser where emp_code = '20002'")),
              QStringLiteral("V"));
+}
+
+void TestUserScreen::rotationNeedsTheSaveRight_data()
+{
+    QTest::addColumn<QString>("flags"); // save, delete, query, print on FCFI0301
+    QTest::addColumn<bool>("rotates");
+
+    QTest::newRow("may save") << QStringLiteral("1010") << true;
+    QTest::newRow("may only query") << QStringLiteral("0010") << false;
+    QTest::newRow("may query and print") << QStringLiteral("0011") << false;
+}
+
+void TestUserScreen::rotationNeedsTheSaveRight()
+{
+    QFETCH(QString, flags);
+    QFETCH(bool, rotates);
+
+    // 20004 has no permission row of its own.
+    UserFixture f(true, QStringLiteral("20004"));
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.grant(QStringLiteral("20004"), QStringLiteral("FCFI0301"), flags);
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    QCOMPARE(f.enabledButtons().contains(kSave), rotates);
+    QCOMPARE(screen->CMDDN_Change()->isEnabled(), rotates);
+    QTest::mouseClick(screen->CMDDN_Change(), Qt::LeftButton);
+    QCOMPARE(f.db.scalar(QStringLiteral("select DAY_gubun from tcfuser where emp_code = '20002'")),
+             rotates ? QStringLiteral("V") : QStringLiteral("N"));
+    QVERIFY(f.responder.boxes().empty());
+
+    if (!rotates)
+        return;
+    // The rights withdrawn meanwhile: the insert's rights check refuses, and the button follows.
+    f.db.exec(QStringLiteral("delete from tcfpms where emp_code = '20004'"));
+    f.toolbar()->Press(kInsert);
+    QCOMPARE(f.responder.boxes().size(), std::size_t(1));
+    QVERIFY(!screen->CMDDN_Change()->isEnabled());
 }
 
 void TestUserScreen::exitClosesScreen()

@@ -37,6 +37,9 @@ constexpr int kColUseOx = 14;
 constexpr int kColOutDate = 15;
 constexpr int kColUpPriv = 16;
 
+// The save command, whose right the rotation needs.
+constexpr std::size_t kCmdSave = 7;
+
 // Layout margins of the resize rule, twips.
 constexpr int kPanelMargin = 45;
 constexpr int kGridBelow = 990;
@@ -280,6 +283,8 @@ void FCFI0301::Data_query()
 void FCFI0301::Data_insert()
 {
     GridScreen::Data_insert();
+    // The rights have just been checked again.
+    sbDayNight_Enable();
     // The cleared grid gets its combo lists again.
     sbSSCombo_Init();
 }
@@ -291,6 +296,18 @@ void FCFI0301::Data_Exit()
 }
 
 // ---- the day/night rotation ------------------------------------------------------------------
+
+void FCFI0301::StartAction()
+{
+    sbDayNight_Enable();
+    GridScreen::StartAction();
+}
+
+void FCFI0301::sbDayNight_Enable()
+{
+    // The rotation rewrites every user's row: only a user who may save here may run it.
+    m_cmdDnChange->setEnabled(gbBtnEnabled[kCmdSave]);
+}
 
 QString FCFI0301::fnDayNightSQL()
 {
@@ -310,7 +327,7 @@ void FCFI0301::CMDDN_Change_Click()
     fnTryStep([&] {
         clsRecord& rec = record();
         QString refused;
-        fnSave_InTrans(rec, [&] {
+        const bool rotated = fnSave_InTrans(rec, [&] {
             if (rec.MExecute(fnDayNightSQL()))
                 return false;
             refused = rec.LastError();
@@ -321,7 +338,37 @@ void FCFI0301::CMDDN_Change_Click()
         // A refused rotation is rolled back by now; the user must not take it for done.
         if (!refused.isEmpty())
             sbShowError(refused);
+        else if (rotated)
+            sbDayNight_Follow();
     });
+}
+
+void FCFI0301::sbDayNight_Follow()
+{
+    // The grid is not read again, so unsaved edits stay; but its rows read from the table take
+    // the rotated codes, or a later save of such a row would write the old code back.
+    sSpread* ss = SS();
+    ss->setCol(kColDayGubun);
+    const QStringList codes = ss->TypeComboBoxList().split(QLatin1Char('\t'));
+    ss->setCol(kColDayGubun + 1);
+    const QStringList names = ss->TypeComboBoxList().split(QLatin1Char('\t'));
+    for (long r = 1; r <= ss->MaxRows(); ++r) {
+        if (!ss->RowFromDatabase(r))
+            continue;
+        const QString code = ss->GetText(kColDayGubun, r).trimmed();
+        QString next;
+        if (code == QLatin1String("N"))
+            next = QStringLiteral("V");
+        else if (code == QLatin1String("D"))
+            next = QStringLiteral("N");
+        else if (code == QLatin1String("V"))
+            next = QStringLiteral("D");
+        else
+            continue;
+        const qsizetype at = codes.indexOf(next);
+        ss->SetText(kColDayGubun, r, next);
+        ss->SetText(kColDayGubun + 1, r, at >= 0 && at < names.size() ? names.at(at) : QString());
+    }
 }
 
 // ---- the grid's rules ------------------------------------------------------------------------

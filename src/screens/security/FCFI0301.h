@@ -71,6 +71,8 @@ public:
     void CMDDN_Change_Click();
 
 protected:
+    // After the rights check: the rotation follows the save right, then the query.
+    void StartAction() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -88,6 +90,10 @@ private:
     void sbComboPair(int col, int partner);
     void sbWorkType_Rule(long row);
     void sbDeptPopup(long row);
+    // 주.야 변경 follows the save right of the last rights check.
+    void sbDayNight_Enable();
+    // The grid's codes after a committed rotation.
+    void sbDayNight_Follow();
 
     std::unique_ptr<clsRecord> m_clsRecordCbo;
     std::vector<FindColInfo> m_findCol;
