@@ -1468,7 +1468,8 @@ void TestPermissions::pickers()
     // The other box holds something, so that emptying it shows.
     (target == codeBox ? nameBox : codeBox)->setText(QStringLiteral("old"));
     PopupSeen seen;
-    e.f.responder.queueDialog(popup(seen, choose));
+    // Shown for real, so that the popup takes the focus from the box as it does for the user.
+    e.f.responder.queueShownDialog(popup(seen, choose));
 
     target->SetFocus();
     QTRY_VERIFY(target->lineEdit()->hasFocus());
@@ -1483,6 +1484,8 @@ void TestPermissions::pickers()
     ScreenFixture::settle();
 
     QCOMPARE(seen.shown, popups);
+    // One gesture, one popup: the focus it takes from the box starts no second search.
+    QCOMPARE(e.f.responder.dialogsShown(), popups);
     if (popups > 0) {
         QCOMPARE(seen.caption, caption);
         const QString who = newUser ? u8("신규자") : u8("기준자");
@@ -1505,9 +1508,11 @@ void TestPermissions::pickers()
     // Found at once, Enter moves on as everywhere on the form; a choice in the popup moves on too.
     if (gesture == QLatin1String("enter") && focus.isEmpty() && !code.trimmed().isEmpty())
         QTRY_VERIFY(!target->lineEdit()->hasFocus());
+    // The box that keeps the focus in the editor's window (the popup closed, the window may not
+    // be the active one again yet).
     if (!focus.isEmpty())
         QCOMPARE(
-            ScreenFixture::focus(),
+            e.f.main->focusWidget(),
             static_cast<QWidget*>((focus.contains(QStringLiteral("NAME")) ? nameBox : codeBox)->lineEdit()));
     QVERIFY(e.f.responder.boxes().empty());
 }

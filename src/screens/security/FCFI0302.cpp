@@ -1094,17 +1094,16 @@ void FCFI0302::connectPickers()
             });
         });
         connect(name, &cText::KeyDown, this, [this, picker](int& keyCode, int) {
-            fnTryStep([&] {
-                if (keyCode == vbkeys::vbKeyReturn) {
-                    sbPickerEnterName(picker, keyCode);
-                    // The commit that this Enter raises right after must not search again.
-                    m_enterHandled = picker.name;
-                    QTimer::singleShot(0, this, [this] { m_enterHandled = nullptr; });
-                } else if (keyCode == vbkeys::vbKeyF9) {
-                    keyCode = 0;
-                    sbPickerFindEmployed(picker);
-                }
-            });
+            if (keyCode == vbkeys::vbKeyReturn) {
+                // The commit this Enter raises must not search again: the one the key raises
+                // right after, or the one of the focus its popup takes from the box.
+                m_enterHandled = picker.name;
+                fnTryStep([&] { sbPickerEnterName(picker, keyCode); });
+                QTimer::singleShot(0, this, [this] { m_enterHandled = nullptr; });
+            } else if (keyCode == vbkeys::vbKeyF9) {
+                keyCode = 0;
+                fnTryStep([&] { sbPickerFindEmployed(picker); });
+            }
         });
         connect(name, &cText::LookupPressed, this,
                 [this, picker] { fnTryStep([&] { sbPickerFindEmployed(picker); }); });
