@@ -1427,6 +1427,17 @@ void TestPermissions::pickers_data()
                                                   << "" << 1 << u8("기준자 찾기 ") << employed << ""
                                                   << ""
                                                   << "";
+    // A typed text, then the button or F9: the popup taking the focus starts no search of the text.
+    QTest::newRow("typed name, then the button") << false << "name" << u8("이") << "button"
+                                                 << "" << 1 << u8("기준자 찾기 ") << employed << ""
+                                                 << ""
+                                                 << "";
+    QTest::newRow("typed code, then F9") << true << "code"
+                                         << "200"
+                                         << "f9"
+                                         << "" << 1 << u8("신규자 찾기 ") << employed << ""
+                                         << ""
+                                         << "";
     QTest::newRow("resigned user's code") << false << "code"
                                           << "10005"
                                           << "enter"
@@ -1500,7 +1511,8 @@ void TestPermissions::pickers()
     }
     if (gesture != QLatin1String("enter") && choose.isEmpty()) {
         // The button and F9 leave the boxes as they were when nothing is chosen.
-        QCOMPARE(codeBox->Text() + nameBox->Text(), QStringLiteral("old") + typed);
+        QCOMPARE(codeBox->Text() + QLatin1Char('|') + nameBox->Text(),
+                 target == codeBox ? typed + QStringLiteral("|old") : QStringLiteral("old|") + typed);
     } else {
         QCOMPARE(codeBox->Text(), code);
         QCOMPARE(nameBox->Text(), name);

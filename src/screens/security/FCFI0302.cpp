@@ -1078,44 +1078,48 @@ void FCFI0302::connectPickers()
         cText* name = picker.name;
         cText* code = picker.code;
         connect(code, &cText::FocusLeft, this, [this, picker] {
+            if (m_searching == picker.name)
+                return;
             fnTryStep([&] {
                 fnCode_GetName(picker.code, picker.name, QStringLiteral("TCFUSER"),
                                QStringLiteral("emp_code"), QStringLiteral("emp_kname"), 1);
             });
         });
         connect(code, &cText::KeyDown, this, [this, picker](int& keyCode, int) {
-            fnTryStep([&] {
-                if (keyCode == vbkeys::vbKeyReturn)
-                    sbPickerEnterCode(picker, keyCode);
-                else if (keyCode == vbkeys::vbKeyF9) {
-                    keyCode = 0;
-                    sbPickerFindEmployed(picker);
-                }
-            });
+            if (keyCode == vbkeys::vbKeyReturn) {
+                sbPickerRun(picker, [&] { sbPickerEnterCode(picker, keyCode); });
+            } else if (keyCode == vbkeys::vbKeyF9) {
+                keyCode = 0;
+                sbPickerRun(picker, [&] { sbPickerFindEmployed(picker); });
+            }
         });
         connect(name, &cText::KeyDown, this, [this, picker](int& keyCode, int) {
             if (keyCode == vbkeys::vbKeyReturn) {
-                // The commit this Enter raises must not search again: the one the key raises
-                // right after, or the one of the focus its popup takes from the box.
-                m_enterHandled = picker.name;
-                fnTryStep([&] { sbPickerEnterName(picker, keyCode); });
-                QTimer::singleShot(0, this, [this] { m_enterHandled = nullptr; });
+                sbPickerRun(picker, [&] { sbPickerEnterName(picker, keyCode); });
             } else if (keyCode == vbkeys::vbKeyF9) {
                 keyCode = 0;
-                fnTryStep([&] { sbPickerFindEmployed(picker); });
+                sbPickerRun(picker, [&] { sbPickerFindEmployed(picker); });
             }
         });
         connect(name, &cText::LookupPressed, this,
-                [this, picker] { fnTryStep([&] { sbPickerFindEmployed(picker); }); });
+                [this, picker] { sbPickerRun(picker, [&] { sbPickerFindEmployed(picker); }); });
         connect(name, &cText::TextCommitted, this, [this, picker] {
-            if (m_enterHandled == picker.name) {
-                m_enterHandled = nullptr;
+            if (m_searching == picker.name)
                 return;
-            }
             int keyCode = vbkeys::vbKeyReturn;
-            fnTryStep([&] { sbPickerEnterName(picker, keyCode); });
+            sbPickerRun(picker, [&] { sbPickerEnterName(picker, keyCode); });
         });
     }
+}
+
+// One look-up of a picker. Its popup takes the focus from the box, which must start no second
+// look-up (the name box's commit, the code box's name for the code); nor must the commit that the
+// same Enter raises right after the key.
+void FCFI0302::sbPickerRun(const Picker& picker, const std::function<void()>& search)
+{
+    m_searching = picker.name;
+    fnTryStep(search);
+    QTimer::singleShot(0, this, [this] { m_searching = nullptr; });
 }
 
 // Enter in a code box. A search that opened its popup keeps the key (keyCode 0): the popup's
