@@ -1546,6 +1546,9 @@ void TestPermissions::controlsNamed()
     QCOMPARE(s->cmd_FIUV(4)->text(), u8("전체"));
     QCOMPARE(s->cmdEnter()->text(), u8("확     인"));
     QCOMPARE(s->SSTab1Tabs()->tabText(1), u8("프로그램별 등록"));
+    // Three tabs a row: each tab a third of the tab control's width, whatever its text.
+    for (int p = 0; p < 2; ++p)
+        QVERIFY(qAbs(s->SSTab1Tabs()->tabRect(p).width() - s->SSTab1()->width() / 3) <= 2);
     QCOMPARE(s->lstpgm(0)->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(s->lstempno(1)->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(s->lstempno(0)->selectionMode(), QAbstractItemView::SingleSelection);

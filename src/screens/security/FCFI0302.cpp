@@ -226,7 +226,8 @@ void FCFI0302::buildLayout()
     m_tabs = new QTabBar(m_ssTab1);
     m_tabs->setObjectName(QStringLiteral("SSTab1Tabs"));
     m_tabs->setFont(tabFont);
-    m_tabs->setExpanding(false);
+    // Three tabs per row: each of the two tabs takes a third of the control's width.
+    m_tabs->setExpanding(true);
     m_tabs->setDrawBase(true);
     m_tabs->setGeometry(0, 0, twips::px(kTab.width() * 2 / 3), twips::px(kTabHeight));
     m_pages = new QStackedWidget(m_ssTab1);
