@@ -1519,7 +1519,7 @@ void TestPermissions::pickers()
     }
     // Found at once, Enter moves on as everywhere on the form; a choice in the popup moves on too.
     if (gesture == QLatin1String("enter") && focus.isEmpty() && !code.trimmed().isEmpty())
-        QTRY_VERIFY(!target->lineEdit()->hasFocus());
+        QTRY_VERIFY(e.f.main->focusWidget() != target->lineEdit());
     // The box that keeps the focus in the editor's window (the popup closed, the window may not
     // be the active one again yet).
     if (!focus.isEmpty())
