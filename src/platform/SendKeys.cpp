@@ -22,7 +22,25 @@ int keyOf(const QString& name)
     return 0;
 }
 
-}  // namespace
+// The widget the keys go to: the focus widget; when no window is active (a modal dialog has
+// just closed and the window it returns to is not active again yet), the focus widget of the one
+// visible main window, which takes the focus back once it is active.
+QWidget* keyTarget()
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    QWidget* found = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->windowType() != Qt::Window || !top->focusWidget())
+            continue;
+        if (found)
+            return nullptr; // more than one: no guess
+        found = top->focusWidget();
+    }
+    return found;
+}
+
+} // namespace
 
 void SendKeys(const QString& keys, bool /*wait*/)
 {
@@ -31,7 +49,7 @@ void SendKeys(const QString& keys, bool /*wait*/)
         return;
     // Zero-timeout timer: runs once the current handler has returned to the event loop.
     QTimer::singleShot(0, qApp, [key] {
-        QWidget* target = QApplication::focusWidget();
+        QWidget* target = keyTarget();
         if (!target)
             return;
         if (key == Qt::Key_Tab) {
@@ -48,4 +66,4 @@ void SendKeys(const QString& keys, bool /*wait*/)
     });
 }
 
-}  // namespace platform
+} // namespace platform

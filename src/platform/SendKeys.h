@@ -1,6 +1,8 @@
 // Queued keystrokes in place of the shell's SendKeys: "{TAB}" and "{right}" (any letter case) are
 // posted to the widget that has the focus when they are processed, after the running event
-// handler has returned, so a caller may still move the focus before the key acts.
+// handler has returned, so a caller may still move the focus before the key acts. Just after a
+// modal dialog has closed, before the window under it is active again, they go to that window's
+// focus widget.
 #pragma once
 
 #include <QString>

@@ -1427,6 +1427,17 @@ void TestPermissions::pickers_data()
                                                   << "" << 1 << u8("기준자 찾기 ") << employed << ""
                                                   << ""
                                                   << "";
+    // A typed text, then the button or F9: the popup taking the focus starts no search of the text.
+    QTest::newRow("typed name, then the button") << false << "name" << u8("이") << "button"
+                                                 << "" << 1 << u8("기준자 찾기 ") << employed << ""
+                                                 << ""
+                                                 << "";
+    QTest::newRow("typed code, then F9") << true << "code"
+                                         << "200"
+                                         << "f9"
+                                         << "" << 1 << u8("신규자 찾기 ") << employed << ""
+                                         << ""
+                                         << "";
     QTest::newRow("resigned user's code") << false << "code"
                                           << "10005"
                                           << "enter"
@@ -1468,7 +1479,8 @@ void TestPermissions::pickers()
     // The other box holds something, so that emptying it shows.
     (target == codeBox ? nameBox : codeBox)->setText(QStringLiteral("old"));
     PopupSeen seen;
-    e.f.responder.queueDialog(popup(seen, choose));
+    // Shown for real, so that the popup takes the focus from the box as it does for the user.
+    e.f.responder.queueShownDialog(popup(seen, choose));
 
     target->SetFocus();
     QTRY_VERIFY(target->lineEdit()->hasFocus());
@@ -1483,6 +1495,8 @@ void TestPermissions::pickers()
     ScreenFixture::settle();
 
     QCOMPARE(seen.shown, popups);
+    // One gesture, one popup: the focus it takes from the box starts no second search.
+    QCOMPARE(e.f.responder.dialogsShown(), popups);
     if (popups > 0) {
         QCOMPARE(seen.caption, caption);
         const QString who = newUser ? u8("신규자") : u8("기준자");
@@ -1497,17 +1511,20 @@ void TestPermissions::pickers()
     }
     if (gesture != QLatin1String("enter") && choose.isEmpty()) {
         // The button and F9 leave the boxes as they were when nothing is chosen.
-        QCOMPARE(codeBox->Text() + nameBox->Text(), QStringLiteral("old") + typed);
+        QCOMPARE(codeBox->Text() + QLatin1Char('|') + nameBox->Text(),
+                 target == codeBox ? typed + QStringLiteral("|old") : QStringLiteral("old|") + typed);
     } else {
         QCOMPARE(codeBox->Text(), code);
         QCOMPARE(nameBox->Text(), name);
     }
     // Found at once, Enter moves on as everywhere on the form; a choice in the popup moves on too.
     if (gesture == QLatin1String("enter") && focus.isEmpty() && !code.trimmed().isEmpty())
-        QTRY_VERIFY(!target->lineEdit()->hasFocus());
+        QTRY_VERIFY(e.f.main->focusWidget() != target->lineEdit());
+    // The box that keeps the focus in the editor's window (the popup closed, the window may not
+    // be the active one again yet).
     if (!focus.isEmpty())
         QCOMPARE(
-            ScreenFixture::focus(),
+            e.f.main->focusWidget(),
             static_cast<QWidget*>((focus.contains(QStringLiteral("NAME")) ? nameBox : codeBox)->lineEdit()));
     QVERIFY(e.f.responder.boxes().empty());
 }
@@ -1529,6 +1546,9 @@ void TestPermissions::controlsNamed()
     QCOMPARE(s->cmd_FIUV(4)->text(), u8("전체"));
     QCOMPARE(s->cmdEnter()->text(), u8("확     인"));
     QCOMPARE(s->SSTab1Tabs()->tabText(1), u8("프로그램별 등록"));
+    // Three tabs a row: each tab a third of the tab control's width, whatever its text.
+    for (int p = 0; p < 2; ++p)
+        QVERIFY(qAbs(s->SSTab1Tabs()->tabRect(p).width() - s->SSTab1()->width() / 3) <= 2);
     QCOMPARE(s->lstpgm(0)->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(s->lstempno(1)->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(s->lstempno(0)->selectionMode(), QAbstractItemView::SingleSelection);

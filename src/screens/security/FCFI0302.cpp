@@ -226,7 +226,8 @@ void FCFI0302::buildLayout()
     m_tabs = new QTabBar(m_ssTab1);
     m_tabs->setObjectName(QStringLiteral("SSTab1Tabs"));
     m_tabs->setFont(tabFont);
-    m_tabs->setExpanding(false);
+    // Three tabs per row: each of the two tabs takes a third of the control's width.
+    m_tabs->setExpanding(true);
     m_tabs->setDrawBase(true);
     m_tabs->setGeometry(0, 0, twips::px(kTab.width() * 2 / 3), twips::px(kTabHeight));
     m_pages = new QStackedWidget(m_ssTab1);
@@ -1078,45 +1079,48 @@ void FCFI0302::connectPickers()
         cText* name = picker.name;
         cText* code = picker.code;
         connect(code, &cText::FocusLeft, this, [this, picker] {
+            if (m_searching == picker.name)
+                return;
             fnTryStep([&] {
                 fnCode_GetName(picker.code, picker.name, QStringLiteral("TCFUSER"),
                                QStringLiteral("emp_code"), QStringLiteral("emp_kname"), 1);
             });
         });
         connect(code, &cText::KeyDown, this, [this, picker](int& keyCode, int) {
-            fnTryStep([&] {
-                if (keyCode == vbkeys::vbKeyReturn)
-                    sbPickerEnterCode(picker, keyCode);
-                else if (keyCode == vbkeys::vbKeyF9) {
-                    keyCode = 0;
-                    sbPickerFindEmployed(picker);
-                }
-            });
+            if (keyCode == vbkeys::vbKeyReturn) {
+                sbPickerRun(picker, [&] { sbPickerEnterCode(picker, keyCode); });
+            } else if (keyCode == vbkeys::vbKeyF9) {
+                keyCode = 0;
+                sbPickerRun(picker, [&] { sbPickerFindEmployed(picker); });
+            }
         });
         connect(name, &cText::KeyDown, this, [this, picker](int& keyCode, int) {
-            fnTryStep([&] {
-                if (keyCode == vbkeys::vbKeyReturn) {
-                    sbPickerEnterName(picker, keyCode);
-                    // The commit that this Enter raises right after must not search again.
-                    m_enterHandled = picker.name;
-                    QTimer::singleShot(0, this, [this] { m_enterHandled = nullptr; });
-                } else if (keyCode == vbkeys::vbKeyF9) {
-                    keyCode = 0;
-                    sbPickerFindEmployed(picker);
-                }
-            });
+            if (keyCode == vbkeys::vbKeyReturn) {
+                sbPickerRun(picker, [&] { sbPickerEnterName(picker, keyCode); });
+            } else if (keyCode == vbkeys::vbKeyF9) {
+                keyCode = 0;
+                sbPickerRun(picker, [&] { sbPickerFindEmployed(picker); });
+            }
         });
         connect(name, &cText::LookupPressed, this,
-                [this, picker] { fnTryStep([&] { sbPickerFindEmployed(picker); }); });
+                [this, picker] { sbPickerRun(picker, [&] { sbPickerFindEmployed(picker); }); });
         connect(name, &cText::TextCommitted, this, [this, picker] {
-            if (m_enterHandled == picker.name) {
-                m_enterHandled = nullptr;
+            if (m_searching == picker.name)
                 return;
-            }
             int keyCode = vbkeys::vbKeyReturn;
-            fnTryStep([&] { sbPickerEnterName(picker, keyCode); });
+            sbPickerRun(picker, [&] { sbPickerEnterName(picker, keyCode); });
         });
     }
+}
+
+// One look-up of a picker. Its popup takes the focus from the box, which must start no second
+// look-up (the name box's commit, the code box's name for the code); nor must the commit that the
+// same Enter raises right after the key.
+void FCFI0302::sbPickerRun(const Picker& picker, const std::function<void()>& search)
+{
+    m_searching = picker.name;
+    fnTryStep(search);
+    QTimer::singleShot(0, this, [this] { m_searching = nullptr; });
 }
 
 // Enter in a code box. A search that opened its popup keeps the key (keyCode 0): the popup's

@@ -29,6 +29,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -162,6 +163,7 @@ private:
     void sbPickerEnterCode(const Picker& picker, int& keyCode);
     void sbPickerEnterName(const Picker& picker, int& keyCode);
     void sbPickerFindEmployed(const Picker& picker);
+    void sbPickerRun(const Picker& picker, const std::function<void()>& search);
 
     // The code of a list's current entry ("" when it has none).
     static QString fnCurrentCode(const QListWidget* list);
@@ -192,9 +194,9 @@ private:
     cText* m_txtWorkId = nullptr;
     cText* m_txtWorkName1 = nullptr;
     cText* m_txtWorkId1 = nullptr;
-    // The name box whose Enter has just run its search, so that the commit the same key raises
-    // does not search again.
-    cText* m_enterHandled = nullptr;
+    // The name box of the picker whose look-up runs (until the events its keys and popup raise
+    // are over), so that they start no second look-up.
+    cText* m_searching = nullptr;
     // The user (page 0) or program (page 1) each grid was last filled for.
     std::array<QString, 2> m_gridKey;
 };
