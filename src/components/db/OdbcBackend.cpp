@@ -181,49 +181,51 @@ bool OdbcBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QStr
                        SQLINTEGER(batch.size()));
     bool haveRows = false;
     bool countKnown = false;
-    if (rc == SQL_NO_DATA) {
-        // A searched update or delete that found no row.
-        countKnown = true;
-    } else if (!succeeded(rc)) {
+    if (!succeeded(rc) && rc != SQL_NO_DATA) {
         *error = diagnostics(SQL_HANDLE_STMT, stmt.get());
         return false;
-    } else {
-        do {
-            SQLSMALLINT columns = 0;
-            if (!succeeded(SQLNumResultCols(stmt.get(), &columns))) {
-                *error = diagnostics(SQL_HANDLE_STMT, stmt.get());
-                return false;
-            }
-            if (columns > 0) {
-                if (rows && !haveRows) {
-                    rows->columns = columns;
-                    if (!readRows(stmt.get(), columns, rows, error))
-                        return false;
-                    haveRows = true;
-                } else {
-                    while (succeeded(rc = SQLFetch(stmt.get()))) {
-                    }
-                    if (rc != SQL_NO_DATA) {
-                        *error = diagnostics(SQL_HANDLE_STMT, stmt.get());
-                        return false;
-                    }
-                }
-            } else {
-                // SQLRowCount of this result: -1 for statements that change no rows by nature.
-                SQLLEN count = -1;
-                if (succeeded(SQLRowCount(stmt.get(), &count)) && count >= 0) {
-                    if (changed)
-                        *changed += count;
-                    countKnown = true;
-                }
-            }
-            rc = SQLMoreResults(stmt.get());
-        } while (succeeded(rc));
-        // The failure of a later statement of the batch shows here.
-        if (rc != SQL_NO_DATA) {
+    }
+    if (rc == SQL_NO_DATA) {
+        // A searched update or delete that found no row. When it opens a batch, the batch's
+        // later statements still have their results, and their errors, to be read.
+        countKnown = true;
+        rc = SQLMoreResults(stmt.get());
+    }
+    while (succeeded(rc)) {
+        SQLSMALLINT columns = 0;
+        if (!succeeded(SQLNumResultCols(stmt.get(), &columns))) {
             *error = diagnostics(SQL_HANDLE_STMT, stmt.get());
             return false;
         }
+        if (columns > 0) {
+            if (rows && !haveRows) {
+                rows->columns = columns;
+                if (!readRows(stmt.get(), columns, rows, error))
+                    return false;
+                haveRows = true;
+            } else {
+                while (succeeded(rc = SQLFetch(stmt.get()))) {
+                }
+                if (rc != SQL_NO_DATA) {
+                    *error = diagnostics(SQL_HANDLE_STMT, stmt.get());
+                    return false;
+                }
+            }
+        } else {
+            // SQLRowCount of this result: -1 for statements that change no rows by nature.
+            SQLLEN count = -1;
+            if (succeeded(SQLRowCount(stmt.get(), &count)) && count >= 0) {
+                if (changed)
+                    *changed += count;
+                countKnown = true;
+            }
+        }
+        rc = SQLMoreResults(stmt.get());
+    }
+    // The failure of a later statement of the batch shows here.
+    if (rc != SQL_NO_DATA) {
+        *error = diagnostics(SQL_HANDLE_STMT, stmt.get());
+        return false;
     }
     if (rows && !haveRows) {
         *error = QStringLiteral("조회 결과를 돌려주는 문장이 아닙니다.");
