@@ -761,6 +761,9 @@ int FrmSSGraph::fnGraph_GetType() const
 void FrmSSGraph::sbGraph_Clear()
 {
     m_cht->RemoveAllSeries();
+    // The redrawn chart's bottom axis starts at the first point again, whatever the pie did with
+    // the scroll bar meanwhile.
+    miLastScroll = 0;
     m_sclScroll->setValue(0);
 }
 

@@ -219,6 +219,7 @@ private slots:
     void pagingLimitsAndRepeat();
     void pageSizeButtons();
     void pieTurning();
+    void pagingAfterPie();
     void valueMarksAndPresets();
     void pieHidesCrossHair();
     void crossHair();
@@ -836,6 +837,26 @@ void TestChartWindow::pieTurning()
     QCOMPARE(s.value(), 0);
     QCOMPARE(f.window.chtGraph()->Rotation(), 0);
     QCOMPARE(f.window.chtGraph()->PointsPerPage(), page);
+}
+
+void TestChartWindow::pagingAfterPie()
+{
+    // A bar chart paged on, then the pie and straight back: the redrawn chart starts at point 1
+    // and pages from there, in step with the scroll bar.
+    Fixture f;
+    auto grid = sourceGrid(numbered(40));
+    f.fill(*grid);
+    QScrollBar& s = *f.window.sclScroll();
+    s.setValue(5);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 5);
+    QTest::mouseClick(f.window.optType(2), Qt::LeftButton);
+    QTest::mouseClick(f.window.optType(1), Qt::LeftButton);
+    QCOMPARE(s.value(), 0);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 0);
+    QTest::mouseClick(f.window.cmdScroll(3), Qt::LeftButton);
+    QCOMPARE(s.value(), 1);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 1);
+    QCOMPARE(f.window.lblScroll(0)->text(), QStringLiteral("2"));
 }
 
 // --- options --------------------------------------------------------------------------------------
