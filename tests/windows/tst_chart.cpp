@@ -23,6 +23,8 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -821,6 +823,19 @@ void TestChartWindow::pieTurning()
         QVERIFY(!f.window.cmdScroll(i)->isEnabled());
     QVERIFY(!f.window.chkViewCross()->isEnabled());
     QVERIFY(f.window.lneStart()->isVisible());
+    // The start line points at the start of the first slice, at the pie's centre height, flat
+    // and in the 3D view.
+    const auto* pie = qobject_cast<QPieSeries*>(f.window.chtGraph()->chart()->series().value(0));
+    QVERIFY(pie);
+    QCOMPARE(pie->slices().value(0)->startAngle(), 90.0);
+    for (bool view3D : {true, false}) {
+        f.window.chkView3D()->setChecked(view3D);
+        QCoreApplication::processEvents();
+        const QRect line = f.window.lneStart()->geometry();
+        const QPointF centre = f.window.chtGraph()->PieCentre();
+        QVERIFY2(std::abs(centre.y() - line.center().y()) <= 1.0, qPrintable(QString::number(centre.y())));
+        QVERIFY(centre.x() < line.left());
+    }
     s.setValue(350);
     QCOMPARE(f.window.chtGraph()->Rotation(), 350);
     QTest::mouseClick(f.window.cmdScroll(4), Qt::LeftButton);
