@@ -273,6 +273,15 @@ void FrmSSGraph::buildControls()
     m_lblXHead->setBackgroundRole(QPalette::Button);
     m_lblXHead->setFrameShape(QFrame::StyledPanel);
     m_lblXHead->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lblNoHead = new QLabel(m_ssTxt);
+    m_lblNoHead->setObjectName(QStringLiteral("lblNoHead"));
+    m_lblNoHead->setText(kNo);
+    m_lblNoHead->setAccessibleName(kNo);
+    m_lblNoHead->setAlignment(Qt::AlignCenter);
+    m_lblNoHead->setAutoFillBackground(true);
+    m_lblNoHead->setBackgroundRole(QPalette::Button);
+    m_lblNoHead->setFrameShape(QFrame::StyledPanel);
+    m_lblNoHead->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_ssTxt->horizontalHeader(), &QHeaderView::sectionResized, this, [this]() { placeXHead(); });
     connect(m_ssTxt->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this]() { placeXHead(); });
     m_picSum = new QFrame(m_xPanel2);
@@ -654,6 +663,7 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(SpreadBase& grid, long xCol, long yCol, co
     fnSkipStep([&]() { cmdSS_Reload_Click(); });
     m_ssTxt->setReDraw(false);
     m_ssTxt->SetText(0, 0, kNo);
+    m_lblNoHead->setText(kNo);
     m_ssTxt->SetText(1, 0, msXTitle);
     m_lblXHead->setText(msXTitle);
     m_ssTxt->SetText(3, 0, kRatioHead);
@@ -1381,6 +1391,11 @@ void FrmSSGraph::placeXHead()
     m_lblXHead->setGeometry(header->sectionViewportPosition(0), 0,
                             header->sectionSize(0) + header->sectionSize(1), header->height());
     m_lblXHead->show();
+    // The corner: left of the column headers, above the row numbers.
+    const QHeaderView* rows = m_ssTxt->verticalHeader();
+    m_lblNoHead->setGeometry(rows->x(), header->y(), rows->width(), header->height());
+    m_lblNoHead->show();
+    m_lblNoHead->raise();
 }
 
 void FrmSSGraph::cmdShowEdit_Click()

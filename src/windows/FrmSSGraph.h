@@ -183,7 +183,8 @@ private:
     xPanel* m_xPanel1 = nullptr;
     xPanel* m_xPanel2 = nullptr;
     fpSpread* m_ssTxt = nullptr;
-    QLabel* m_lblXHead = nullptr; // the X caption across the headers of columns 1 and 2
+    QLabel* m_lblXHead = nullptr;  // the X caption across the headers of columns 1 and 2
+    QLabel* m_lblNoHead = nullptr; // "NO" over the corner, the row numbers' header
     QFrame* m_picSum = nullptr;
     std::array<QLabel*, 2> m_lblSum{};
     QToolButton* m_cmdReload = nullptr;

@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -378,6 +379,12 @@ void TestChartWindow::resultGridAndTotals()
     QCOMPARE(ss.GetText(3, 2), QStringLiteral("50.00%"));
     QCOMPARE(ss.GetText(4, 1), QStringLiteral("1,500.00"));
     QCOMPARE(ss.GetText(4, 3), QStringLiteral("-2,000.00"));
+    // The row-number column's header reads "NO", over the grid's corner.
+    const auto* noHead = ss.findChild<QLabel*>(QStringLiteral("lblNoHead"));
+    QVERIFY(noHead && noHead->isVisible());
+    QCOMPARE(noHead->text(), QStringLiteral("NO"));
+    QCOMPARE(noHead->geometry().right(), ss.verticalHeader()->geometry().right());
+    QCOMPARE(noHead->geometry().bottom(), ss.horizontalHeader()->geometry().bottom());
     ss.setCol(3);
     ss.setRow(1);
     QCOMPARE(ss.ForeColor(), 0x000000FFL);
