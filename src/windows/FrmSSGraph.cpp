@@ -1496,8 +1496,10 @@ bool FrmSSGraph::eventFilter(QObject* watched, QEvent* event)
     for (int i = 0; i < 10; ++i) {
         if (watched != m_cmdScroll[std::size_t(i)])
             continue;
+        // A disabled button (6, 7 and 8 on the pie) still passes its mouse through here.
         if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+            m_cmdScroll[std::size_t(i)]->isEnabled()) {
             sbScroll_Move(i);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             m_tmeScroll->stop();

@@ -853,6 +853,15 @@ void TestChartWindow::pieTurning()
     QCOMPARE(f.window.lblScroll(2)->text(), QString());
     QTest::mouseClick(f.window.cmdScroll(1), Qt::LeftButton);
     QCOMPARE(s.value(), 314);
+    // The disabled page-size buttons do nothing on the pie, even under the mouse.
+    const int pageBefore = f.window.chtGraph()->PointsPerPage();
+    for (int i : {6, 7, 8}) {
+        QTest::mousePress(f.window.cmdScroll(i), Qt::LeftButton);
+        QCOMPARE(f.window.chtGraph()->PointsPerPage(), pageBefore);
+        QVERIFY(!f.window.tmeScroll()->isActive());
+        QTest::mouseRelease(f.window.cmdScroll(i), Qt::LeftButton);
+    }
+    QCOMPARE(s.value(), 314);
     // Redraw leaves the page size alone and starts the rotation again.
     const int page = f.window.chtGraph()->PointsPerPage();
     QTest::mouseClick(f.window.cmdScroll(9), Qt::LeftButton);
