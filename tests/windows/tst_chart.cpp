@@ -215,6 +215,8 @@ private slots:
     void ownedByMainWindow();
     void geometry_data();
     void geometry();
+    void numberTexts_data();
+    void numberTexts();
     void sortMatchesExchangeSort();
 
     void pagingSteps_data();
@@ -642,6 +644,36 @@ void TestChartWindow::geometry()
     QFETCH(int, visible);
     QCOMPARE(fnSS_FitHeightTwips(top, bottom, strip), fit);
     QCOMPARE(fnSS_VisibleRowsTwips(height, n), visible);
+}
+
+void TestChartWindow::numberTexts_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<QString>("text");
+    // Halves go away from 0, as the number reads in decimal.
+    QTest::newRow("exact half") << 0.125 << 2 << false << QStringLiteral("0.13");
+    QTest::newRow("typed half") << 1.005 << 2 << false << QStringLiteral("1.01");
+    QTest::newRow("negative half") << -2.5 << 0 << true << QStringLiteral("-3");
+    QTest::newRow("half of the first place") << 0.5 << 0 << true << QStringLiteral("1");
+    QTest::newRow("below half") << 0.0049 << 2 << false << QStringLiteral("0.00");
+    QTest::newRow("carry into thousands") << 999999.996 << 2 << true << QStringLiteral("1,000,000.00");
+    QTest::newRow("negative to zero") << -0.001 << 2 << true << QStringLiteral("0.00");
+    QTest::newRow("zero") << 0.0 << 0 << true << QStringLiteral("0");
+    QTest::newRow("grouped") << 1234567.891 << 2 << true << QStringLiteral("1,234,567.89");
+    QTest::newRow("large") << 12345678901234.0 << 0 << true << QStringLiteral("12,345,678,901,234");
+    QTest::newRow("small ratio") << 0.03 << 2 << false << QStringLiteral("0.03");
+    QTest::newRow("four places") << 2.71828 << 4 << true << QStringLiteral("2.7183");
+}
+
+void TestChartWindow::numberTexts()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(bool, grouped);
+    QFETCH(QString, text);
+    QCOMPARE(fnFormatNumber(value, decimals, grouped), text);
 }
 
 void TestChartWindow::sortMatchesExchangeSort()
