@@ -1057,7 +1057,7 @@ void FrmSSGraph::sbScroll_Apply(int value)
             m_cht->setRotation(value);
         } else {
             m_cht->ScrollBottomAxis(value - miLastScroll);
-            miLastScroll = short(value);
+            miLastScroll = value;
         }
     });
     fnSkipStep([&]() { sbScroll_ShowPage(); });

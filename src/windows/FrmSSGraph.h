@@ -173,7 +173,8 @@ private:
     QString msXTitle;
     QString msYTitle;
     // Paging, saving and cross-hair state of the window's life.
-    short miLastScroll = 0;
+    // Not 16 bits: a chart of more than 32,767 points pages to its end as well.
+    int miLastScroll = 0;
     QString msLastSaveDir;
     double mvLastCrossX = 0;
     double mvLastCrossY = 0;

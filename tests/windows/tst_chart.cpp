@@ -225,6 +225,7 @@ private slots:
     void pageSizeButtons();
     void pieTurning();
     void pagingAfterPie();
+    void pagingBeyondShortRange();
     void valueMarksAndPresets();
     void pieHidesCrossHair();
     void crossHair();
@@ -920,6 +921,22 @@ void TestChartWindow::pagingAfterPie()
     QCOMPARE(s.value(), 1);
     QCOMPARE(f.window.chtGraph()->FirstShown(), 1);
     QCOMPARE(f.window.lblScroll(0)->text(), QStringLiteral("2"));
+}
+
+void TestChartWindow::pagingBeyondShortRange()
+{
+    // More points than a 16-bit position reaches: the last page is the last 15 points.
+    Fixture f;
+    auto grid = sourceGrid(numbered(33000));
+    f.fill(*grid);
+    QScrollBar& s = *f.window.sclScroll();
+    QCOMPARE(s.maximum(), 32985);
+    QTest::mouseClick(f.window.cmdScroll(5), Qt::LeftButton);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 32985);
+    QTest::mouseClick(f.window.cmdScroll(2), Qt::LeftButton);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 32984);
+    QTest::mouseClick(f.window.cmdScroll(0), Qt::LeftButton);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 0);
 }
 
 // --- options --------------------------------------------------------------------------------------
