@@ -868,14 +868,20 @@ void TestChartWindow::pieTurning()
     const auto* pie = qobject_cast<QPieSeries*>(f.window.chtGraph()->chart()->series().value(0));
     QVERIFY(pie);
     QCOMPARE(pie->slices().value(0)->startAngle(), 90.0);
-    for (bool view3D : {true, false}) {
+    // The window made larger and smaller again: the line follows the chart.
+    const QSize size = f.window.size();
+    for (const auto& [view3D, grow] :
+         std::array<std::pair<bool, int>, 4>{{{true, 0}, {false, 0}, {false, 200}, {true, -100}}}) {
         f.window.chkView3D()->setChecked(view3D);
+        f.window.resize(size + QSize(grow, grow));
         QCoreApplication::processEvents();
         const QRect line = f.window.lneStart()->geometry();
         const QPointF centre = f.window.chtGraph()->PieCentre();
         QVERIFY2(std::abs(centre.y() - line.center().y()) <= 1.0, qPrintable(QString::number(centre.y())));
         QVERIFY(centre.x() < line.left());
+        QCOMPARE(line.right(), f.window.chtGraph()->width() - 1);
     }
+    f.window.resize(size);
     s.setValue(350);
     QCOMPARE(f.window.chtGraph()->Rotation(), 350);
     QTest::mouseClick(f.window.cmdScroll(4), Qt::LeftButton);
