@@ -896,6 +896,9 @@ void FrmSSGraph::chartHeight()
     if (m_lblRemPie->isVisibleTo(m_xPanel1))
         h -= m_lblRemPie->height() + 1;
     m_cht->resize(m_cht->width(), std::max(1, h));
+    // The pie's start line keeps pointing at the pie of the resized chart.
+    if (m_lneStart->isVisibleTo(m_cht))
+        placeStartLine();
 }
 
 void FrmSSGraph::sbGraph_SetPageSize(int& pageSize)
@@ -1471,9 +1474,6 @@ void FrmSSGraph::Form_Resize()
     fnSkipStep([&]() {
         m_cht->resize(m_xPanel1->width() - tw(120), m_cht->height());
         chartHeight();
-        // The pie's start line keeps pointing at the pie of the resized chart.
-        if (m_lneStart->isVisibleTo(m_cht))
-            placeStartLine();
     });
     fnSkipStep([&]() {
         m_picOption->setGeometry(m_xPanel1->x(), H - m_picOption->height() - tw(45), m_xPanel1->width(),

@@ -882,6 +882,15 @@ void TestChartWindow::pieTurning()
         QCOMPARE(line.right(), f.window.chtGraph()->width() - 1);
     }
     f.window.resize(size);
+    // Filled again with a note under the pie: the shorter chart keeps its line on the pie.
+    auto noted = sourceGrid(
+        {{QStringLiteral("가"), QStringLiteral("100")}, {QStringLiteral("나"), QStringLiteral("0")}});
+    f.fill(*noted);
+    QVERIFY(f.window.lblRemPie()->isVisible());
+    QVERIFY2(std::abs(f.window.chtGraph()->PieCentre().y() - f.window.lneStart()->geometry().center().y()) <=
+                 1.0,
+             qPrintable(QString::number(f.window.chtGraph()->PieCentre().y())));
+    f.fill(*grid);
     s.setValue(350);
     QCOMPARE(f.window.chtGraph()->Rotation(), 350);
     QTest::mouseClick(f.window.cmdScroll(4), Qt::LeftButton);
