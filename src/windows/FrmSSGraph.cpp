@@ -273,6 +273,15 @@ void FrmSSGraph::buildControls()
     m_lblXHead->setBackgroundRole(QPalette::Button);
     m_lblXHead->setFrameShape(QFrame::StyledPanel);
     m_lblXHead->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lblNoHead = new QLabel(m_ssTxt);
+    m_lblNoHead->setObjectName(QStringLiteral("lblNoHead"));
+    m_lblNoHead->setText(kNo);
+    m_lblNoHead->setAccessibleName(kNo);
+    m_lblNoHead->setAlignment(Qt::AlignCenter);
+    m_lblNoHead->setAutoFillBackground(true);
+    m_lblNoHead->setBackgroundRole(QPalette::Button);
+    m_lblNoHead->setFrameShape(QFrame::StyledPanel);
+    m_lblNoHead->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_ssTxt->horizontalHeader(), &QHeaderView::sectionResized, this, [this]() { placeXHead(); });
     connect(m_ssTxt->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this]() { placeXHead(); });
     m_picSum = new QFrame(m_xPanel2);
@@ -654,6 +663,7 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(SpreadBase& grid, long xCol, long yCol, co
     fnSkipStep([&]() { cmdSS_Reload_Click(); });
     m_ssTxt->setReDraw(false);
     m_ssTxt->SetText(0, 0, kNo);
+    m_lblNoHead->setText(kNo);
     m_ssTxt->SetText(1, 0, msXTitle);
     m_lblXHead->setText(msXTitle);
     m_ssTxt->SetText(3, 0, kRatioHead);
@@ -761,6 +771,9 @@ int FrmSSGraph::fnGraph_GetType() const
 void FrmSSGraph::sbGraph_Clear()
 {
     m_cht->RemoveAllSeries();
+    // The redrawn chart's bottom axis starts at the first point again, whatever the pie did with
+    // the scroll bar meanwhile.
+    miLastScroll = 0;
     m_sclScroll->setValue(0);
 }
 
@@ -883,6 +896,9 @@ void FrmSSGraph::chartHeight()
     if (m_lblRemPie->isVisibleTo(m_xPanel1))
         h -= m_lblRemPie->height() + 1;
     m_cht->resize(m_cht->width(), std::max(1, h));
+    // The pie's start line keeps pointing at the pie of the resized chart.
+    if (m_lneStart->isVisibleTo(m_cht))
+        placeStartLine();
 }
 
 void FrmSSGraph::sbGraph_SetPageSize(int& pageSize)
@@ -1044,7 +1060,7 @@ void FrmSSGraph::sbScroll_Apply(int value)
             m_cht->setRotation(value);
         } else {
             m_cht->ScrollBottomAxis(value - miLastScroll);
-            miLastScroll = short(value);
+            miLastScroll = value;
         }
     });
     fnSkipStep([&]() { sbScroll_ShowPage(); });
@@ -1378,6 +1394,11 @@ void FrmSSGraph::placeXHead()
     m_lblXHead->setGeometry(header->sectionViewportPosition(0), 0,
                             header->sectionSize(0) + header->sectionSize(1), header->height());
     m_lblXHead->show();
+    // The corner: left of the column headers, above the row numbers.
+    const QHeaderView* rows = m_ssTxt->verticalHeader();
+    m_lblNoHead->setGeometry(rows->x(), header->y(), rows->width(), header->height());
+    m_lblNoHead->show();
+    m_lblNoHead->raise();
 }
 
 void FrmSSGraph::cmdShowEdit_Click()
@@ -1478,8 +1499,10 @@ bool FrmSSGraph::eventFilter(QObject* watched, QEvent* event)
     for (int i = 0; i < 10; ++i) {
         if (watched != m_cmdScroll[std::size_t(i)])
             continue;
+        // A disabled button (6, 7 and 8 on the pie) still passes its mouse through here.
         if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+            m_cmdScroll[std::size_t(i)]->isEnabled()) {
             sbScroll_Move(i);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             m_tmeScroll->stop();

@@ -173,7 +173,8 @@ private:
     QString msXTitle;
     QString msYTitle;
     // Paging, saving and cross-hair state of the window's life.
-    short miLastScroll = 0;
+    // Not 16 bits: a chart of more than 32,767 points pages to its end as well.
+    int miLastScroll = 0;
     QString msLastSaveDir;
     double mvLastCrossX = 0;
     double mvLastCrossY = 0;
@@ -183,7 +184,8 @@ private:
     xPanel* m_xPanel1 = nullptr;
     xPanel* m_xPanel2 = nullptr;
     fpSpread* m_ssTxt = nullptr;
-    QLabel* m_lblXHead = nullptr; // the X caption across the headers of columns 1 and 2
+    QLabel* m_lblXHead = nullptr;  // the X caption across the headers of columns 1 and 2
+    QLabel* m_lblNoHead = nullptr; // "NO" over the corner, the row numbers' header
     QFrame* m_picSum = nullptr;
     std::array<QLabel*, 2> m_lblSum{};
     QToolButton* m_cmdReload = nullptr;

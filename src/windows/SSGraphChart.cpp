@@ -1,5 +1,6 @@
 #include "windows/SSGraphChart.h"
 
+#include "components/controls/Twips.h"
 #include "components/controls/VbColor.h"
 #include "windows/SSGraphGrouping.h"
 
@@ -75,6 +76,11 @@ QString formatBy(double value, const QString& format)
     return text;
 }
 
+// The first slice starts at 3 o'clock (clockwise from 12 o'clock), where the window's start line
+// points; the 3D view raises the pie's centre by 420 twips, as it raises that line.
+constexpr double kPieStart = 90.0;
+constexpr int kPieLift3D = twips::px(420);
+
 QColor shade(long vbColour, int factor)
 {
     return vb::toQColor(vbColour).darker(factor);
@@ -118,7 +124,10 @@ SSGraphChart::SSGraphChart(QWidget* parent) : QChartView(parent)
     m_over = new SSGraphChartLayer(this, true);
     scene()->addItem(m_under);
     scene()->addItem(m_over);
-    connect(m_chart, &QChart::plotAreaChanged, this, [this]() { repaintLayers(); });
+    connect(m_chart, &QChart::plotAreaChanged, this, [this]() {
+        placePie();
+        repaintLayers();
+    });
 }
 
 SSGraphChart::~SSGraphChart() = default;
@@ -301,6 +310,7 @@ void SSGraphChart::setView3D(bool on)
 {
     m_view3D = on;
     applyMargins();
+    applyRanges();
     repaintLayers();
 }
 
@@ -457,10 +467,10 @@ void SSGraphChart::applyRanges()
 {
     if (m_kind == KindPie) {
         auto* pie = static_cast<QPieSeries*>(m_series);
-        pie->setPieStartAngle(m_rotation);
-        pie->setPieEndAngle(m_rotation + 360);
+        pie->setPieStartAngle(kPieStart + m_rotation);
+        pie->setPieEndAngle(kPieStart + m_rotation + 360);
         pie->setPieSize(m_view3D ? 0.62 : 0.7);
-        pie->setVerticalPosition(m_view3D ? 0.46 : 0.5);
+        placePie();
         return;
     }
     const int n = PointCount();
@@ -490,6 +500,21 @@ void SSGraphChart::applyRanges()
     m_axisY->setTickInterval(step);
 }
 
+void SSGraphChart::placePie()
+{
+    if (m_kind != KindPie)
+        return;
+    const QRectF plot = m_chart->plotArea();
+    if (plot.height() <= 0)
+        return;
+    const int y = height() / 2 - (m_view3D ? kPieLift3D : 0);
+    const QPointF at = m_chart->mapFromScene(mapToScene(QPoint(0, y)));
+    const double position = std::clamp((at.y() - plot.top()) / plot.height(), 0.0, 1.0);
+    auto* pie = static_cast<QPieSeries*>(m_series);
+    if (!qFuzzyCompare(pie->verticalPosition(), position))
+        pie->setVerticalPosition(position);
+}
+
 bool SSGraphChart::pointShown(int index) const
 {
     const int page = m_pointsPerPage > 0 ? m_pointsPerPage : PointCount();
@@ -501,6 +526,15 @@ bool SSGraphChart::pointShown(int index) const
 QRectF SSGraphChart::PlotArea() const
 {
     return m_chart->plotArea();
+}
+
+QPointF SSGraphChart::PieCentre() const
+{
+    QPointF centre;
+    double radius = 0;
+    if (!pieGeometry(&centre, &radius))
+        return {};
+    return mapFromScene(centre);
 }
 
 QPointF SSGraphChart::ValueToScreen(double x, double y) const
@@ -699,7 +733,7 @@ void SSGraphChart::pieAngles(std::vector<double>& starts, std::vector<double>& s
         sum += std::abs(v);
     if (sum <= 0)
         return;
-    double at = m_rotation;
+    double at = kPieStart + m_rotation;
     for (int i = 0; i < n; ++i) {
         starts[std::size_t(i)] = at;
         spans[std::size_t(i)] = std::abs(m_values[std::size_t(i)]) / sum * 360.0;
@@ -766,6 +800,7 @@ void SSGraphChart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
     applyMargins();
+    placePie();
     repaintLayers();
 }
 

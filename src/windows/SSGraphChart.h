@@ -127,6 +127,8 @@ public:
     // Pixel position of a point (x the point's index) in the control.
     QPointF ValueToScreen(double x, double y) const;
     QRectF PlotArea() const;
+    // Centre of the pie in pixels of the control; a null point without a pie.
+    QPointF PieCentre() const;
     // Writes the chart as a JPEG file of that size; false with the reason in *error.
     bool ExportJpeg(const QString& fileName, int width, int height, int quality, QString* error) const;
     // Draws the chart on the printer's page inside margins given in per cent of the page; false
@@ -148,6 +150,8 @@ private:
 
     void applyRanges();
     void applyMargins();
+    // The pie's centre at the height of the window's start line.
+    void placePie();
     void applyLinePen();
     void repaintLayers();
     void paintUnder(QPainter& painter) const;

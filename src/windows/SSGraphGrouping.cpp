@@ -343,19 +343,42 @@ QString fnFormatNumber(double value, int decimals, bool grouped)
 {
     if (!std::isfinite(value))
         value = 0;
-    QString text = QString::number(value, 'f', std::max(0, decimals));
-    bool negative = text.startsWith(u'-');
-    if (negative)
-        text.remove(0, 1);
-    // -0.00 shows as 0.00.
-    if (negative && text.count(u'0') + text.count(u'.') == text.size())
-        negative = false;
-    if (grouped) {
-        qsizetype point = text.indexOf(u'.');
-        if (point < 0)
-            point = text.size();
-        for (qsizetype i = point - 3; i > 0; i -= 3)
-            text.insert(i, u',');
+    decimals = std::max(0, decimals);
+    // Rounded as the number reads in 15 significant digits, halves away from 0: 0.125 gives
+    // "0.13" and 1.005 gives "1.01", as the number was typed, not its nearest binary value.
+    const QString e = QString::number(std::abs(value), 'e', 14); // d.dddddddddddddde+XX
+    QString digits = e.left(1) + e.mid(2, 14);
+    const int exponent = e.mid(e.indexOf(u'e') + 1).toInt();
+    // digits[k] has the place value 10^(exponent - k); keep the places down to 10^-decimals.
+    const int keep = exponent + 1 + decimals;
+    QString whole; // the kept digits as one whole number of 10^-decimals units
+    if (keep <= 0) {
+        whole = keep == 0 && digits.at(0) >= u'5' ? QStringLiteral("1") : QStringLiteral("0");
+    } else if (keep >= digits.size()) {
+        whole = digits + QString(keep - digits.size(), u'0');
+    } else {
+        whole = digits.left(keep);
+        if (digits.at(keep) >= u'5') {
+            int k = int(whole.size()) - 1;
+            while (k >= 0 && whole.at(k) == u'9')
+                whole[k--] = u'0';
+            if (k < 0)
+                whole.prepend(u'1');
+            else
+                whole[k] = QChar(whole.at(k).unicode() + 1);
+        }
     }
-    return negative ? QStringLiteral("-") + text : text;
+    if (whole.size() <= decimals)
+        whole = QString(decimals + 1 - whole.size(), u'0') + whole;
+    while (whole.size() > decimals + 1 && whole.at(0) == u'0')
+        whole.remove(0, 1);
+    QString text = whole.left(whole.size() - decimals);
+    if (grouped)
+        for (qsizetype i = text.size() - 3; i > 0; i -= 3)
+            text.insert(i, u',');
+    if (decimals > 0)
+        text += u'.' + whole.right(decimals);
+    // -0.00 shows as 0.00.
+    const bool zero = std::all_of(whole.begin(), whole.end(), [](QChar c) { return c == u'0'; });
+    return value < 0 && !zero ? QStringLiteral("-") + text : text;
 }

@@ -20,9 +20,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -212,6 +215,8 @@ private slots:
     void ownedByMainWindow();
     void geometry_data();
     void geometry();
+    void numberTexts_data();
+    void numberTexts();
     void sortMatchesExchangeSort();
 
     void pagingSteps_data();
@@ -219,6 +224,8 @@ private slots:
     void pagingLimitsAndRepeat();
     void pageSizeButtons();
     void pieTurning();
+    void pagingAfterPie();
+    void pagingBeyondShortRange();
     void valueMarksAndPresets();
     void pieHidesCrossHair();
     void crossHair();
@@ -375,6 +382,12 @@ void TestChartWindow::resultGridAndTotals()
     QCOMPARE(ss.GetText(3, 2), QStringLiteral("50.00%"));
     QCOMPARE(ss.GetText(4, 1), QStringLiteral("1,500.00"));
     QCOMPARE(ss.GetText(4, 3), QStringLiteral("-2,000.00"));
+    // The row-number column's header reads "NO", over the grid's corner.
+    const auto* noHead = ss.findChild<QLabel*>(QStringLiteral("lblNoHead"));
+    QVERIFY(noHead && noHead->isVisible());
+    QCOMPARE(noHead->text(), QStringLiteral("NO"));
+    QCOMPARE(noHead->geometry().right(), ss.verticalHeader()->geometry().right());
+    QCOMPARE(noHead->geometry().bottom(), ss.horizontalHeader()->geometry().bottom());
     ss.setCol(3);
     ss.setRow(1);
     QCOMPARE(ss.ForeColor(), 0x000000FFL);
@@ -634,6 +647,36 @@ void TestChartWindow::geometry()
     QCOMPARE(fnSS_VisibleRowsTwips(height, n), visible);
 }
 
+void TestChartWindow::numberTexts_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<QString>("text");
+    // Halves go away from 0, as the number reads in decimal.
+    QTest::newRow("exact half") << 0.125 << 2 << false << QStringLiteral("0.13");
+    QTest::newRow("typed half") << 1.005 << 2 << false << QStringLiteral("1.01");
+    QTest::newRow("negative half") << -2.5 << 0 << true << QStringLiteral("-3");
+    QTest::newRow("half of the first place") << 0.5 << 0 << true << QStringLiteral("1");
+    QTest::newRow("below half") << 0.0049 << 2 << false << QStringLiteral("0.00");
+    QTest::newRow("carry into thousands") << 999999.996 << 2 << true << QStringLiteral("1,000,000.00");
+    QTest::newRow("negative to zero") << -0.001 << 2 << true << QStringLiteral("0.00");
+    QTest::newRow("zero") << 0.0 << 0 << true << QStringLiteral("0");
+    QTest::newRow("grouped") << 1234567.891 << 2 << true << QStringLiteral("1,234,567.89");
+    QTest::newRow("large") << 12345678901234.0 << 0 << true << QStringLiteral("12,345,678,901,234");
+    QTest::newRow("small ratio") << 0.03 << 2 << false << QStringLiteral("0.03");
+    QTest::newRow("four places") << 2.71828 << 4 << true << QStringLiteral("2.7183");
+}
+
+void TestChartWindow::numberTexts()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(bool, grouped);
+    QFETCH(QString, text);
+    QCOMPARE(fnFormatNumber(value, decimals, grouped), text);
+}
+
 void TestChartWindow::sortMatchesExchangeSort()
 {
     // Random labels with case variants and trailing blanks, many of them comparing equal.
@@ -820,6 +863,34 @@ void TestChartWindow::pieTurning()
         QVERIFY(!f.window.cmdScroll(i)->isEnabled());
     QVERIFY(!f.window.chkViewCross()->isEnabled());
     QVERIFY(f.window.lneStart()->isVisible());
+    // The start line points at the start of the first slice, at the pie's centre height, flat
+    // and in the 3D view.
+    const auto* pie = qobject_cast<QPieSeries*>(f.window.chtGraph()->chart()->series().value(0));
+    QVERIFY(pie);
+    QCOMPARE(pie->slices().value(0)->startAngle(), 90.0);
+    // The window made larger and smaller again: the line follows the chart.
+    const QSize size = f.window.size();
+    for (const auto& [view3D, grow] :
+         std::array<std::pair<bool, int>, 4>{{{true, 0}, {false, 0}, {false, 200}, {true, -100}}}) {
+        f.window.chkView3D()->setChecked(view3D);
+        f.window.resize(size + QSize(grow, grow));
+        QCoreApplication::processEvents();
+        const QRect line = f.window.lneStart()->geometry();
+        const QPointF centre = f.window.chtGraph()->PieCentre();
+        QVERIFY2(std::abs(centre.y() - line.center().y()) <= 1.0, qPrintable(QString::number(centre.y())));
+        QVERIFY(centre.x() < line.left());
+        QCOMPARE(line.right(), f.window.chtGraph()->width() - 1);
+    }
+    f.window.resize(size);
+    // Filled again with a note under the pie: the shorter chart keeps its line on the pie.
+    auto noted = sourceGrid(
+        {{QStringLiteral("가"), QStringLiteral("100")}, {QStringLiteral("나"), QStringLiteral("0")}});
+    f.fill(*noted);
+    QVERIFY(f.window.lblRemPie()->isVisible());
+    QVERIFY2(std::abs(f.window.chtGraph()->PieCentre().y() - f.window.lneStart()->geometry().center().y()) <=
+                 1.0,
+             qPrintable(QString::number(f.window.chtGraph()->PieCentre().y())));
+    f.fill(*grid);
     s.setValue(350);
     QCOMPARE(f.window.chtGraph()->Rotation(), 350);
     QTest::mouseClick(f.window.cmdScroll(4), Qt::LeftButton);
@@ -830,12 +901,57 @@ void TestChartWindow::pieTurning()
     QCOMPARE(f.window.lblScroll(2)->text(), QString());
     QTest::mouseClick(f.window.cmdScroll(1), Qt::LeftButton);
     QCOMPARE(s.value(), 314);
+    // The disabled page-size buttons do nothing on the pie, even under the mouse.
+    const int pageBefore = f.window.chtGraph()->PointsPerPage();
+    for (int i : {6, 7, 8}) {
+        QTest::mousePress(f.window.cmdScroll(i), Qt::LeftButton);
+        QCOMPARE(f.window.chtGraph()->PointsPerPage(), pageBefore);
+        QVERIFY(!f.window.tmeScroll()->isActive());
+        QTest::mouseRelease(f.window.cmdScroll(i), Qt::LeftButton);
+    }
+    QCOMPARE(s.value(), 314);
     // Redraw leaves the page size alone and starts the rotation again.
     const int page = f.window.chtGraph()->PointsPerPage();
     QTest::mouseClick(f.window.cmdScroll(9), Qt::LeftButton);
     QCOMPARE(s.value(), 0);
     QCOMPARE(f.window.chtGraph()->Rotation(), 0);
     QCOMPARE(f.window.chtGraph()->PointsPerPage(), page);
+}
+
+void TestChartWindow::pagingAfterPie()
+{
+    // A bar chart paged on, then the pie and straight back: the redrawn chart starts at point 1
+    // and pages from there, in step with the scroll bar.
+    Fixture f;
+    auto grid = sourceGrid(numbered(40));
+    f.fill(*grid);
+    QScrollBar& s = *f.window.sclScroll();
+    s.setValue(5);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 5);
+    QTest::mouseClick(f.window.optType(2), Qt::LeftButton);
+    QTest::mouseClick(f.window.optType(1), Qt::LeftButton);
+    QCOMPARE(s.value(), 0);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 0);
+    QTest::mouseClick(f.window.cmdScroll(3), Qt::LeftButton);
+    QCOMPARE(s.value(), 1);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 1);
+    QCOMPARE(f.window.lblScroll(0)->text(), QStringLiteral("2"));
+}
+
+void TestChartWindow::pagingBeyondShortRange()
+{
+    // More points than a 16-bit position reaches: the last page is the last 15 points.
+    Fixture f;
+    auto grid = sourceGrid(numbered(33000));
+    f.fill(*grid);
+    QScrollBar& s = *f.window.sclScroll();
+    QCOMPARE(s.maximum(), 32985);
+    QTest::mouseClick(f.window.cmdScroll(5), Qt::LeftButton);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 32985);
+    QTest::mouseClick(f.window.cmdScroll(2), Qt::LeftButton);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 32984);
+    QTest::mouseClick(f.window.cmdScroll(0), Qt::LeftButton);
+    QCOMPARE(f.window.chtGraph()->FirstShown(), 0);
 }
 
 // --- options --------------------------------------------------------------------------------------
