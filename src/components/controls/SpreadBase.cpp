@@ -7,6 +7,7 @@
 #include "components/controls/VbKeys.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -544,6 +545,22 @@ long SpreadBase::ActiveCol() const
 {
     const QModelIndex i = currentIndex();
     return i.isValid() ? i.column() + 1 : 0;
+}
+
+bool SpreadBase::SelModeSelected() const
+{
+    if (Row() < 1 || Row() > MaxRows() || MaxCols() < 1)
+        return false;
+    return selectionModel()->isRowSelected(int(Row() - 1), QModelIndex());
+}
+
+void SpreadBase::setSelModeSelected(bool selected)
+{
+    if (Row() < 1 || Row() > MaxRows() || MaxCols() < 1)
+        return;
+    selectionModel()->select(model()->index(int(Row() - 1), 0),
+                             (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                 QItemSelectionModel::Rows);
 }
 
 void SpreadBase::setAction(int action)
