@@ -28,3 +28,10 @@ private:
 {
     throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
 }
+
+// Error 438: the object at hand has no such property or method (a widget of another kind, a
+// command the screen does not offer).
+[[noreturn]] inline void raiseNotSupported()
+{
+    throw RuntimeError(QStringLiteral("Object doesn't support this property or method"), 438);
+}
