@@ -8,7 +8,6 @@
 
 fpSpread::fpSpread(QWidget* parent) : SpreadBase(parent)
 {
-    model()->setShowMarks(false);
     setOperationMode(0);
 }
 
