@@ -43,7 +43,7 @@ FYFMAIN& mainWindow()
 bool& keyFlag(int index)
 {
     if (index < 0 || index >= kCommandCount)
-        throw RuntimeError(QStringLiteral("Subscript out of range"), 9);
+        raiseOutOfRange();
     return gbBtnEnabled[std::size_t(index)];
 }
 

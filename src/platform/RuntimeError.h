@@ -35,3 +35,9 @@ private:
 {
     throw RuntimeError(QStringLiteral("Object doesn't support this property or method"), 438);
 }
+
+// Error 9: an index outside the items of a collection (a toolbar button, a menu entry, a command).
+[[noreturn]] inline void raiseOutOfRange()
+{
+    throw RuntimeError(QStringLiteral("Subscript out of range"), 9);
+}
