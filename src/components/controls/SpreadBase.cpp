@@ -1,5 +1,6 @@
 #include "components/controls/SpreadBase.h"
 
+#include "components/controls/AccessibleName.h"
 #include "components/controls/SpreadDelegate.h"
 #include "components/controls/SpreadModel.h"
 #include "components/controls/Twips.h"
@@ -101,14 +102,7 @@ SpreadBase::SpreadBase(QWidget* parent) : QTableView(parent)
     setMouseTracking(true);
     setSelBackColor(m_selBackColor);
     // The grid is named for the screen reader by its control name ("SS", "SS_TXT").
-    m_autoAccessibleName = QStringLiteral("SS");
-    setAccessibleName(m_autoAccessibleName);
-    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
-        if (accessibleName().isEmpty() || accessibleName() == m_autoAccessibleName) {
-            m_autoAccessibleName = name;
-            setAccessibleName(name);
-        }
-    });
+    accessiblename::sbFollowControlName(this, nullptr, QStringLiteral("SS"));
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this]() {
         if (m_frozenView)
             applyFrozen();

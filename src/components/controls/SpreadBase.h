@@ -339,7 +339,6 @@ private:
     void applyFrozen();
     void syncHiddenColumns();
 
-    QString m_autoAccessibleName;       // the name given from the control name
     QKeyEvent* m_keyInFlight = nullptr; // key the view passes on to a new editor
     QKeyEvent* m_editorKey = nullptr;   // key an editor has raised events for
     SpreadModel* m_model = nullptr;
