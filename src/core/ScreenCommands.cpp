@@ -43,7 +43,7 @@ FYFMAIN& mainWindow()
 bool& keyFlag(int index)
 {
     if (index < 0 || index >= kCommandCount)
-        throw RuntimeError(QStringLiteral("Subscript out of range"), 9);
+        raiseOutOfRange();
     return gbBtnEnabled[std::size_t(index)];
 }
 
@@ -186,7 +186,7 @@ void sbBtn_Run(int index)
             raiseNotSet();
         const QMetaMethod operation = findOperation(form, fnBtn_Operation(index));
         if (!operation.isValid())
-            throw RuntimeError(QStringLiteral("Object doesn't support this property or method"), 438);
+            raiseNotSupported();
         operation.invoke(form, Qt::DirectConnection);
     });
 }

@@ -47,7 +47,7 @@ void sbMainBack_Load()
     if (image.isNull())
         throw RuntimeError(QStringLiteral("Invalid picture"), 481);
     if (!gfrmMain)
-        throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
+        raiseNotSet();
     gfrmMain->SetPicture(QPixmap::fromImage(image));
 }
 
@@ -134,7 +134,7 @@ int Main(MainContext& context)
     fnTryStep(sbKey_Init);
     fnTryStep([&] {
         if (!gfrmMain)
-            throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
+            raiseNotSet();
         gfrmMain->showMaximized();
     });
     fnTryStep(sbMainBack_Load);

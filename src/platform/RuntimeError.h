@@ -28,3 +28,16 @@ private:
 {
     throw RuntimeError(QStringLiteral("Object variable or With block variable not set"), 91);
 }
+
+// Error 438: the object at hand has no such property or method (a widget of another kind, a
+// command the screen does not offer).
+[[noreturn]] inline void raiseNotSupported()
+{
+    throw RuntimeError(QStringLiteral("Object doesn't support this property or method"), 438);
+}
+
+// Error 9: an index outside the items of a collection (a toolbar button, a menu entry, a command).
+[[noreturn]] inline void raiseOutOfRange()
+{
+    throw RuntimeError(QStringLiteral("Subscript out of range"), 9);
+}

@@ -15,7 +15,7 @@ long PopupMenu::CreatPopup(const QStringList& items, const QList<bool>& enabled,
                            const QString& title, long x, long y)
 {
     if (enabled.size() < items.size() || checked.size() < items.size())
-        throw RuntimeError(QStringLiteral("Subscript out of range"), 9);
+        raiseOutOfRange();
 
     const QPoint at = x == -1 || y == -1 ? QCursor::pos() : QPoint(int(x), int(y));
 

@@ -97,7 +97,6 @@ public:
     void setPercentFormat(const QString& format);
     QString PercentFormat() const { return m_percentFormat; }
     void setMarkLook(const MarkLook& look);
-    const MarkLook& markLook() const { return m_markLook; }
     // The text the mark of point index shows.
     QString MarkText(int index) const;
 

@@ -77,14 +77,19 @@ void sbBoxClear(QWidget* box)
     sbBoxSetText(box, QString());
 }
 
-void sbGridSetText(QWidget* grid, int col, long row, const QString& text)
+SpreadBase* fnGridOf(QWidget* grid)
 {
     if (!grid)
         sbRaiseNoObject();
     auto* spread = qobject_cast<SpreadBase*>(grid);
     if (!spread)
         sbRaiseNoMember();
-    spread->SetText(col, row, text);
+    return spread;
+}
+
+void sbGridSetText(QWidget* grid, int col, long row, const QString& text)
+{
+    fnGridOf(grid)->SetText(col, row, text);
 }
 
 } // namespace codehelp

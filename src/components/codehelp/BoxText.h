@@ -11,6 +11,7 @@
 #include <QString>
 
 class QWidget;
+class SpreadBase;
 
 namespace codehelp {
 
@@ -18,6 +19,9 @@ QString fnBoxText(QWidget* box);
 void sbBoxSetText(QWidget* box, const QString& text);
 // Empties a box; a masked box keeps its mask.
 void sbBoxClear(QWidget* box);
+
+// The widget as either kind of grid: 91 for none, 438 for a widget of another kind.
+SpreadBase* fnGridOf(QWidget* grid);
 
 // Writes a cell of either kind of grid by column and row (as the grid's SetText does: no row mark).
 void sbGridSetText(QWidget* grid, int col, long row, const QString& text);

@@ -1,5 +1,6 @@
 #include "components/controls/MaskEdBox.h"
 
+#include "components/controls/AccessibleName.h"
 #include "components/controls/MaskFormat.h"
 #include "components/controls/VbColor.h"
 #include "components/controls/VbKeys.h"
@@ -20,13 +21,7 @@ MaskEdBox::MaskEdBox(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::textChanged, this, [this]() { emit Change(); });
-    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
-        if (accessibleName().isEmpty() || accessibleName() == m_autoAccessibleName) {
-            m_autoAccessibleName = name;
-            setAccessibleName(name);
-            m_edit->setAccessibleName(name);
-        }
-    });
+    accessiblename::sbFollowControlName(this, m_edit);
 }
 
 void MaskEdBox::setMask(const QString& mask)

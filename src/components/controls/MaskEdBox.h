@@ -62,5 +62,4 @@ private:
     int m_maxLength = 64;
     long m_backColor = 0x00FFFFFF;
     QString m_tag;
-    QString m_autoAccessibleName;
 };

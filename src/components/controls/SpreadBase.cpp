@@ -1,5 +1,6 @@
 #include "components/controls/SpreadBase.h"
 
+#include "components/controls/AccessibleName.h"
 #include "components/controls/SpreadDelegate.h"
 #include "components/controls/SpreadModel.h"
 #include "components/controls/Twips.h"
@@ -7,6 +8,7 @@
 #include "components/controls/VbKeys.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -100,14 +102,7 @@ SpreadBase::SpreadBase(QWidget* parent) : QTableView(parent)
     setMouseTracking(true);
     setSelBackColor(m_selBackColor);
     // The grid is named for the screen reader by its control name ("SS", "SS_TXT").
-    m_autoAccessibleName = QStringLiteral("SS");
-    setAccessibleName(m_autoAccessibleName);
-    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
-        if (accessibleName().isEmpty() || accessibleName() == m_autoAccessibleName) {
-            m_autoAccessibleName = name;
-            setAccessibleName(name);
-        }
-    });
+    accessiblename::sbFollowControlName(this, nullptr, QStringLiteral("SS"));
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this]() {
         if (m_frozenView)
             applyFrozen();
@@ -544,6 +539,22 @@ long SpreadBase::ActiveCol() const
 {
     const QModelIndex i = currentIndex();
     return i.isValid() ? i.column() + 1 : 0;
+}
+
+bool SpreadBase::SelModeSelected() const
+{
+    if (Row() < 1 || Row() > MaxRows() || MaxCols() < 1)
+        return false;
+    return selectionModel()->isRowSelected(int(Row() - 1), QModelIndex());
+}
+
+void SpreadBase::setSelModeSelected(bool selected)
+{
+    if (Row() < 1 || Row() > MaxRows() || MaxCols() < 1)
+        return;
+    selectionModel()->select(model()->index(int(Row() - 1), 0),
+                             (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                 QItemSelectionModel::Rows);
 }
 
 void SpreadBase::setAction(int action)

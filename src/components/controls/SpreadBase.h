@@ -230,6 +230,13 @@ public:
     // 0: the cursor cell (Col, Row) becomes the active cell. Other codes do nothing.
     void setAction(int action);
 
+    // Selected state of the whole row Row (the cursor row); writing selects or deselects that
+    // row. Both grids select whole rows by their row headers (the maker's grid through its stored
+    // setting selmodeselected, the spreadsheet grid in its row modes). Outside the rows: False,
+    // and writing does nothing.
+    bool SelModeSelected() const;
+    void setSelModeSelected(bool selected);
+
     // Commits and closes an open cell editor as leaving the cell would, marks included. The save
     // drivers call it first, so an edit still open when the save command comes is saved too.
     void commitEditor();
@@ -332,7 +339,6 @@ private:
     void applyFrozen();
     void syncHiddenColumns();
 
-    QString m_autoAccessibleName;       // the name given from the control name
     QKeyEvent* m_keyInFlight = nullptr; // key the view passes on to a new editor
     QKeyEvent* m_editorKey = nullptr;   // key an editor has raised events for
     SpreadModel* m_model = nullptr;

@@ -181,8 +181,6 @@ public:
 
     // Whether the grid takes user edits at all (fpSpread's select modes say no).
     void setEditable(bool on) { m_editable = on; }
-    // The row headers show the marks (sSpread) or only the row numbers' place.
-    void setShowMarks(bool on) { m_showMarks = on; }
 
 private:
     std::vector<SpreadColumn> m_columns;  // [0] = row-header column
@@ -192,5 +190,4 @@ private:
     bool m_quiet = false;
     bool m_pendingChange = false;
     bool m_editable = true;
-    bool m_showMarks = true;
 };

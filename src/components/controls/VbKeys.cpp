@@ -56,54 +56,6 @@ int fromQtKey(int qtKey)
     }
 }
 
-int toQtKey(int vbKey)
-{
-    if ((vbKey >= 65 && vbKey <= 90) || (vbKey >= 48 && vbKey <= 57))
-        return vbKey;
-    if (vbKey >= vbKeyF1 && vbKey < vbKeyF1 + 24)
-        return Qt::Key_F1 + (vbKey - vbKeyF1);
-    switch (vbKey) {
-    case vbKeyBack:
-        return Qt::Key_Backspace;
-    case vbKeyTab:
-        return Qt::Key_Tab;
-    case vbKeyReturn:
-        return Qt::Key_Return;
-    case vbKeyShift:
-        return Qt::Key_Shift;
-    case vbKeyControl:
-        return Qt::Key_Control;
-    case vbKeyMenu:
-        return Qt::Key_Alt;
-    case vbKeyEscape:
-        return Qt::Key_Escape;
-    case vbKeySpace:
-        return Qt::Key_Space;
-    case vbKeyPageUp:
-        return Qt::Key_PageUp;
-    case vbKeyPageDown:
-        return Qt::Key_PageDown;
-    case vbKeyEnd:
-        return Qt::Key_End;
-    case vbKeyHome:
-        return Qt::Key_Home;
-    case vbKeyLeft:
-        return Qt::Key_Left;
-    case vbKeyUp:
-        return Qt::Key_Up;
-    case vbKeyRight:
-        return Qt::Key_Right;
-    case vbKeyDown:
-        return Qt::Key_Down;
-    case vbKeyInsert:
-        return Qt::Key_Insert;
-    case vbKeyDelete:
-        return Qt::Key_Delete;
-    default:
-        return 0;
-    }
-}
-
 int shiftOf(Qt::KeyboardModifiers modifiers)
 {
     int shift = 0;

@@ -36,8 +36,6 @@ constexpr int vbAltMask = 4;
 // VB key code of a Qt key (letters and digits as their upper-case character codes); 0 when the
 // key has none.
 int fromQtKey(int qtKey);
-// Qt key of a VB key code; 0 when there is none.
-int toQtKey(int vbKey);
 // Shift state of Qt modifiers.
 int shiftOf(Qt::KeyboardModifiers modifiers);
 // Both of an event.

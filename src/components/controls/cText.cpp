@@ -1,5 +1,6 @@
 #include "components/controls/cText.h"
 
+#include "components/controls/AccessibleName.h"
 #include "components/controls/VbColor.h"
 #include "components/controls/VbKeys.h"
 
@@ -29,13 +30,7 @@ cText::cText(QWidget* parent) : QWidget(parent)
 
     connect(m_edit, &QLineEdit::textEdited, this, [this]() { m_userChanged = true; });
     // Named for the screen reader by its control name unless a caption label names it.
-    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
-        if (accessibleName().isEmpty() || accessibleName() == m_autoAccessibleName) {
-            m_autoAccessibleName = name;
-            setAccessibleName(name);
-            m_edit->setAccessibleName(name);
-        }
-    });
+    accessiblename::sbFollowControlName(this, m_edit);
     connect(m_button, &QToolButton::clicked, this, [this]() { emit LookupPressed(); });
     applyPalette();
 }

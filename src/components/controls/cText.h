@@ -76,5 +76,4 @@ private:
     bool m_isdicbtn = false;
     int m_borderStyle = 1;
     bool m_userChanged = false;
-    QString m_autoAccessibleName;
 };

@@ -8,7 +8,6 @@
 
 fpSpread::fpSpread(QWidget* parent) : SpreadBase(parent)
 {
-    model()->setShowMarks(false);
     setOperationMode(0);
 }
 
@@ -44,22 +43,6 @@ void fpSpread::setOperationMode(int mode)
 bool fpSpread::cellEditable(long col, long row) const
 {
     return m_operationMode == 0 && SpreadBase::cellEditable(col, row);
-}
-
-bool fpSpread::SelModeSelected() const
-{
-    if (Row() < 1 || Row() > MaxRows() || MaxCols() < 1)
-        return false;
-    return selectionModel()->isRowSelected(int(Row() - 1), QModelIndex());
-}
-
-void fpSpread::setSelModeSelected(bool selected)
-{
-    if (Row() < 1 || Row() > MaxRows() || MaxCols() < 1)
-        return;
-    selectionModel()->select(model()->index(int(Row() - 1), 0),
-                             (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                                 QItemSelectionModel::Rows);
 }
 
 void fpSpread::selectionRuns(std::vector<std::pair<long, long>>& runs) const

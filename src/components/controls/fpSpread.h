@@ -45,9 +45,6 @@ public:
     int OperationMode() const { return m_operationMode; }
     void setOperationMode(int mode);
 
-    // Selected state of row Row (the cursor row); writing selects or deselects that row.
-    bool SelModeSelected() const;
-    void setSelModeSelected(bool selected);
     long SelBlockRow() const;
     long SelBlockRow2() const;
     long SelBlockCol() const;

@@ -206,22 +206,6 @@ int sSpread::FieldProperty(int index) const
     return m_fieldFlags[std::size_t(index)];
 }
 
-bool sSpread::SelModeSelected() const
-{
-    if (Row() < 1 || Row() > MaxRows() || MaxCols() < 1)
-        return false;
-    return selectionModel()->isRowSelected(int(Row() - 1), QModelIndex());
-}
-
-void sSpread::setSelModeSelected(bool selected)
-{
-    if (Row() < 1 || Row() > MaxRows() || MaxCols() < 1)
-        return;
-    selectionModel()->select(model()->index(int(Row() - 1), 0),
-                             (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                                 QItemSelectionModel::Rows);
-}
-
 bool sSpread::RowFromDatabase(long row) const
 {
     if (row < 1 || row > model()->maxRows())

@@ -86,11 +86,6 @@ public:
     bool EnterMaxRowsAdd() const { return m_enterMaxRowsAdd; }
     void setEnterMaxRowsAdd(bool on) { m_enterMaxRowsAdd = on; }
 
-    // Selected state of row Row (the stored setting selmodeselected of the screens' layouts
-    // selects the whole row the user picks by its row header).
-    bool SelModeSelected() const;
-    void setSelModeSelected(bool selected);
-
     // True when row r was read from the database by sbDataSSFill2 (a user edit marks it "U").
     bool RowFromDatabase(long row) const;
 

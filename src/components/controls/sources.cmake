@@ -10,6 +10,8 @@ target_sources(basedata_lib PRIVATE
     components/controls/MaskFormat.h
     components/controls/VbKeys.cpp
     components/controls/VbKeys.h
+    components/controls/AccessibleName.cpp
+    components/controls/AccessibleName.h
     components/controls/SpreadModel.cpp
     components/controls/SpreadModel.h
     components/controls/SpreadDelegate.cpp

@@ -61,7 +61,7 @@ void xToolbar::SetBtnEnabled(int index, bool enabled) { Button(index)->setEnable
 QAction* xToolbar::Button(int index) const
 {
     if (index < 0 || index >= ButtonCount)
-        throw RuntimeError(QStringLiteral("Subscript out of range"), 9);
+        raiseOutOfRange();
     return m_buttons[std::size_t(index)];
 }
 

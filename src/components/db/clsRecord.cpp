@@ -33,17 +33,23 @@ DbConnection* clsRecord::Connection() const
     return m_connection.data();
 }
 
+bool clsRecord::startCall()
+{
+    m_lastError.clear();
+    if (m_connection)
+        return true;
+    m_lastError = notBoundText();
+    return false;
+}
+
 bool clsRecord::OpenResult(const QString& sql, int cursorType, int lockType)
 {
     // Every result is static and read whole, whatever the caller asks for.
     Q_UNUSED(cursorType);
     Q_UNUSED(lockType);
     MClose();
-    m_lastError.clear();
-    if (!m_connection) {
-        m_lastError = notBoundText();
+    if (!startCall())
         return false;
-    }
     if (!m_connection->query(sql, &m_rows, &m_lastError)) {
         m_rows.clear();
         return false;
@@ -120,12 +126,9 @@ void clsRecord::MClose()
 
 bool clsRecord::MExecute(const QString& sql)
 {
-    m_lastError.clear();
     m_affected = -1;
-    if (!m_connection) {
-        m_lastError = notBoundText();
+    if (!startCall())
         return false;
-    }
     qint64 changed = -1;
     const bool ran = m_connection->execute(sql, &m_lastError, &changed);
     m_affected = ran ? static_cast<long>(changed) : -1;
@@ -134,31 +137,22 @@ bool clsRecord::MExecute(const QString& sql)
 
 bool clsRecord::BeginTrans()
 {
-    m_lastError.clear();
-    if (!m_connection) {
-        m_lastError = notBoundText();
+    if (!startCall())
         return false;
-    }
     return m_connection->beginTrans(&m_lastError);
 }
 
 bool clsRecord::CommitTrans()
 {
-    m_lastError.clear();
-    if (!m_connection) {
-        m_lastError = notBoundText();
+    if (!startCall())
         return false;
-    }
     return m_connection->commitTrans(&m_lastError);
 }
 
 bool clsRecord::RollbackTrans()
 {
-    m_lastError.clear();
-    if (!m_connection) {
-        m_lastError = notBoundText();
+    if (!startCall())
         return false;
-    }
     return m_connection->rollbackTrans(&m_lastError);
 }
 

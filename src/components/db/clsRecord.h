@@ -75,6 +75,10 @@ public:
     QVariant CallByName(const QString& name, const QVariantList& args = {});
 
 private:
+    // Clears the last error before a call to the database; False (with its error text) when no
+    // connection is bound, so the call does nothing.
+    bool startCall();
+
     QPointer<DbConnection> m_connection;
     DbRows m_rows;
     long m_count = 0;

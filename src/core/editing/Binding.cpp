@@ -49,16 +49,6 @@ bool stepPassing(int silentNumber, const std::function<void()>& statement)
     throw RuntimeError(QStringLiteral("형식이 일치하지 않습니다."), 13);
 }
 
-SpreadBase* spreadOf(QWidget* grid)
-{
-    if (!grid)
-        codehelp::sbRaiseNoObject();
-    auto* spread = qobject_cast<SpreadBase*>(grid);
-    if (!spread)
-        codehelp::sbRaiseNoMember();
-    return spread;
-}
-
 // A check box's value as the database text reads: "" is 0, a number is rounded to a whole number
 // as the platform's conversion does (halves to even), and only 1 ticks the box.
 int checkValueOf(const QString& text)
@@ -231,7 +221,7 @@ void sbDataSSFill2(clsRecord& record, QWidget* grid, const std::vector<SSFieldIn
 
 void sbSS_LockByField(QWidget* grid, const std::vector<SSFieldInfo>& columns)
 {
-    SpreadBase* spread = spreadOf(grid);
+    SpreadBase* spread = codehelp::fnGridOf(grid);
     auto flagsOf = [&](long entry) {
         if (entry < 0 || entry >= long(columns.size()))
             raiseSubscript();

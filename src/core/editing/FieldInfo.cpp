@@ -16,14 +16,6 @@
 
 namespace {
 
-SpreadBase* spread(QWidget* grid)
-{
-    auto* s = qobject_cast<SpreadBase*>(grid);
-    if (!s)
-        throw RuntimeError(QStringLiteral("Object doesn't support this property or method"), 438);
-    return s;
-}
-
 void setTag(QWidget* control, const QString& tag)
 {
     if (!control)
@@ -128,11 +120,11 @@ void sbSSField_Add(std::vector<SSFieldInfo>& columns, QWidget* grid, const QStri
     const int col = index;
 
     fnTryStep([&] {
-        if (spread(grid)->MaxCols() < col)
-            spread(grid)->setMaxCols(col);
+        if (fnSSGrid(grid)->MaxCols() < col)
+            fnSSGrid(grid)->setMaxCols(col);
     });
     fnTryStep([&] {
-        SpreadBase* s = spread(grid);
+        SpreadBase* s = fnSSGrid(grid);
         s->setCol(col);
         s->setRow(0);
         s->setText(heading.trimmed());
@@ -157,7 +149,7 @@ void sbSSField_Add(std::vector<SSFieldInfo>& columns, QWidget* grid, const QStri
     });
     // Only a text column takes a maximum length; a number column's maxLen is its digits.
     fnTryStep([&] {
-        SpreadBase* s = spread(grid);
+        SpreadBase* s = fnSSGrid(grid);
         s->setCol(col);
         s->setRow(1);
         if (maxLen != 0 && s->CellType() == SS_CELL_TYPE_EDIT)
@@ -168,7 +160,7 @@ void sbSSField_Add(std::vector<SSFieldInfo>& columns, QWidget* grid, const QStri
             return;
         auto* maker = qobject_cast<sSpread*>(grid);
         if (!maker)
-            throw RuntimeError(QStringLiteral("Object doesn't support this property or method"), 438);
+            raiseNotSupported();
         maker->SetFieldProperty(col - 1, flags);
     });
 }

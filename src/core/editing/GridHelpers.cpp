@@ -27,7 +27,7 @@ Grid gridOf(QWidget* widget)
         g.ss = qobject_cast<sSpread*>(widget);
     g.base = g.fp ? static_cast<SpreadBase*>(g.fp) : static_cast<SpreadBase*>(g.ss);
     if (!g.base)
-        throw RuntimeError(QStringLiteral("Object doesn't support this property or method"), 438);
+        raiseNotSupported();
     return g;
 }
 
@@ -57,6 +57,14 @@ void showPlainError(const std::exception_ptr& error)
 }
 
 } // namespace
+
+SpreadBase* fnSSGrid(QWidget* grid)
+{
+    auto* spread = qobject_cast<SpreadBase*>(grid);
+    if (!spread)
+        raiseNotSupported();
+    return spread;
+}
 
 QString fnSSGetText(QWidget* grid, int col, long row)
 {

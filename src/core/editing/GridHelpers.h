@@ -14,10 +14,15 @@
 #include <optional>
 
 class QWidget;
+class SpreadBase;
 
 // Colours of locked and unlocked cells.
 constexpr long SS_LOCKED_COLOUR = 0x00D2FFFF;   // RGB(255, 255, 210)
 constexpr long SS_UNLOCKED_COLOUR = 0x00FFFFFF; // RGB(255, 255, 255)
+
+// The widget as either kind of grid, for the helpers that need no more than what both share;
+// RuntimeError 438 for any other widget or none.
+SpreadBase* fnSSGrid(QWidget* grid);
 
 // Current cell = (col, row); its Text. fnSSGetText(grid, 0, row) reads a row mark.
 QString fnSSGetText(QWidget* grid, int col, long row);

@@ -92,11 +92,7 @@ bool runFindMulti(std::vector<FindColInfo>& columns, const QString& caption, con
 // The combo list of grid column col, rows 1 to the last (the grid keeps it for rows added later).
 void sbSSComboList(QWidget* grid, int col, const QString& tabList)
 {
-    if (!grid)
-        codehelp::sbRaiseNoObject();
-    auto* spread = qobject_cast<SpreadBase*>(grid);
-    if (!spread)
-        codehelp::sbRaiseNoMember();
+    SpreadBase* spread = codehelp::fnGridOf(grid);
     spread->setCol(col);
     spread->setRow(1);
     spread->setCOL2(col);

@@ -4,6 +4,7 @@
 #include "components/controls/SpreadBase.h"
 #include "components/controls/cText.h"
 #include "components/db/SqlText.h"
+#include "core/editing/GridHelpers.h"
 #include "platform/RuntimeError.h"
 
 #include <QCheckBox>
@@ -29,19 +30,6 @@ QString withoutTrailingBlanks(const QString& text)
     return text.left(n);
 }
 
-SpreadBase* spread(QWidget* grid)
-{
-    auto* s = qobject_cast<SpreadBase*>(grid);
-    if (!s)
-        throw RuntimeError(QStringLiteral("Object doesn't support this property or method"), 438);
-    return s;
-}
-
-[[noreturn]] void unsupported()
-{
-    throw RuntimeError(QStringLiteral("Object doesn't support this property or method"), 438);
-}
-
 } // namespace
 
 bool fnIsCheckBox(QWidget* control)
@@ -61,7 +49,7 @@ QString fnControlText(QWidget* control)
         return c->currentText();
     if (qobject_cast<QCheckBox*>(control))
         return QString();
-    unsupported();
+    raiseNotSupported();
 }
 
 Piece fnControlPiece(QWidget* control)
@@ -92,17 +80,17 @@ Piece fnControlPiece(QWidget* control)
 
 long fnGridMaxRows(QWidget* grid)
 {
-    return spread(grid)->MaxRows();
+    return fnSSGrid(grid)->MaxRows();
 }
 
 void sbGridSetRow(QWidget* grid, long row)
 {
-    spread(grid)->setRow(row);
+    fnSSGrid(grid)->setRow(row);
 }
 
 Piece fnCellPiece(QWidget* grid, int col, CellTrim trim)
 {
-    SpreadBase* s = spread(grid);
+    SpreadBase* s = fnSSGrid(grid);
     s->setCol(col);
     Piece p;
     const int type = s->CellType();
@@ -128,7 +116,7 @@ Piece fnCellPiece(QWidget* grid, int col, CellTrim trim)
 
 Cell fnReadCell(QWidget* grid, int col, long row)
 {
-    SpreadBase* s = spread(grid);
+    SpreadBase* s = fnSSGrid(grid);
     s->setRow(row);
     s->setCol(col);
     Cell c;

@@ -821,7 +821,7 @@ QString FCFI0302::fnGetListStr(QWidget* ctl, bool all)
                 pieces << q(fnTrimBlanks(grid->Text()));
         }
     } else {
-        throw RuntimeError(QStringLiteral("Object doesn't support this property or method"), 438);
+        raiseNotSupported();
     }
     return pieces.isEmpty() ? QStringLiteral("''") : pieces.join(QStringLiteral(", "));
 }
