@@ -3,6 +3,7 @@
 // 100,000 rows whose X column holds 2,000 distinct labels (half of them differing from another
 // only by letter case or a trailing blank, so that they compare equal in the sort). The reporter
 // prints the ratio (target at most 2).
+#include "TimesReporter.h"
 #include "components/controls/fpSpread.h"
 #include "windows/SSGraphGrouping.h"
 
@@ -110,36 +111,19 @@ void BM_ChartGroupingAndSort(benchmark::State& state)
 BENCHMARK(BM_HashMapAndStdSort)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartGroupingAndSort)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter
+// Prints the grouping's ratio to the library's way after the table.
+class RatioReporter : public benchdata::TimesReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration && !m_times.count(run.run_name.str()))
-                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const char* arg : {"0", "4"}) {
-            const std::string base = std::string("BM_HashMapAndStdSort/") + arg;
-            const std::string ours = std::string("BM_ChartGroupingAndSort/") + arg;
-            if (m_times.count(base) && m_times.count(ours) && m_times[base] > 0)
-                std::printf("chart grouping and sort / hash map and std::sort, %s further columns: %.2f%s\n",
-                            arg, m_times[ours] / m_times[base],
-                            std::string(arg) == "0" ? " (target at most 2)" : "");
-        }
+        printRatio("chart grouping and sort / hash map and std::sort, 0 further columns",
+                   "BM_ChartGroupingAndSort/0", "BM_HashMapAndStdSort/0", 2);
+        if (real("BM_ChartGroupingAndSort/4") > 0 && real("BM_HashMapAndStdSort/4") > 0)
+            std::printf("chart grouping and sort / hash map and std::sort, 4 further columns: %.2f\n",
+                        real("BM_ChartGroupingAndSort/4") / real("BM_HashMapAndStdSort/4"));
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 
 } // namespace

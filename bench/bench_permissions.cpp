@@ -11,6 +11,7 @@
 //
 // Publish: 확인 with 200,000 working-copy rows through the editor's record component, against the
 // same batch through the SQLite C API in one transaction, at most 1.3 times.
+#include "TimesReporter.h"
 #include "components/controls/btnButton.h"
 #include "components/db/TsqlAdapter.h"
 #include "components/db/clsSession.h"
@@ -222,39 +223,19 @@ BENCHMARK(BM_UserClick)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PublishEditor)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_PublishSqlite)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// Prints the two ratios the editor is held to, from the mean real times.
-class RatioReporter : public benchmark::ConsoleReporter
+// Prints the ratios the editor is held to.
+class RatioReporter : public benchdata::TimesReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_real[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void printRatios() const
     {
-        ratio("page-1 program click, 200,000 / 20,000 rows", "BM_ProgramClick/200000",
-              "BM_ProgramClick/20000", 2.0);
-        ratio("page-0 user click, 200,000 / 20,000 rows", "BM_UserClick/200000", "BM_UserClick/20000", 2.0);
-        ratio("publish of 200,000 rows, editor / sqlite3_exec", "BM_PublishEditor/min_time:3.000",
-              "BM_PublishSqlite/min_time:3.000", 1.3);
+        printRatio("page-1 program click, 200,000 / 20,000 rows", "BM_ProgramClick/200000",
+                   "BM_ProgramClick/20000", 2.0);
+        printRatio("page-0 user click, 200,000 / 20,000 rows", "BM_UserClick/200000", "BM_UserClick/20000",
+                   2.0);
+        printRatio("publish of 200,000 rows, editor / sqlite3_exec", "BM_PublishEditor", "BM_PublishSqlite",
+                   1.3);
     }
-
-private:
-    void ratio(const char* what, const std::string& a, const std::string& b, double target) const
-    {
-        const auto x = m_real.find(a);
-        const auto y = m_real.find(b);
-        if (x == m_real.end() || y == m_real.end() || y->second <= 0)
-            return;
-        std::printf("%s: %.2f (target at most %.1f)\n", what, x->second / y->second, target);
-    }
-
-    std::map<std::string, double> m_real;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // it prints what a record component still holds after closing a usual (100,000 rows) and a much
 // larger (1,000,000 rows) result: the large one's memory is given back.
 #include "BenchData.h"
+#include "TimesReporter.h"
 #include "components/db/clsRecord.h"
 #include "components/db/clsSession.h"
 
@@ -87,30 +88,15 @@ void BM_ClsRecord(benchmark::State& state)
 BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClsRecord)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual, then the ratio of the record component's time to the raw time.
-class RatioReporter : public benchmark::ConsoleReporter
+// Prints the record component's ratio to the raw C API after the table.
+class RatioReporter : public benchdata::TimesReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto raw = m_times.find("BM_RawSqlite");
-        const auto record = m_times.find("BM_ClsRecord");
-        if (raw == m_times.end() || record == m_times.end() || raw->second <= 0)
-            return;
-        const double ratio = record->second / raw->second;
-        std::printf("clsRecord / raw SQLite C API: %.2f (target at most 3)\n", ratio);
+        printRatio("clsRecord / raw SQLite C API", "BM_ClsRecord", "BM_RawSqlite", 3);
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 
 // Memory the program holds from the allocator (its heap in use and its large mapped blocks).

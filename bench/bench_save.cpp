@@ -2,6 +2,7 @@
 // running the same 10,000 statement texts through the SQLite C API in one transaction. Each side
 // has a database file of its own with the same table; every iteration starts from an empty table.
 // The ratio of the two mean times is printed at the end.
+#include "TimesReporter.h"
 #include "components/controls/sSpread.h"
 #include "components/db/TsqlAdapter.h"
 #include "components/db/clsRecord.h"
@@ -164,54 +165,32 @@ BENCHMARK(BM_fnDataSS_Save)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MExecuteOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SqliteExec)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps the real and CPU time of each benchmark for the closing ratio: the median over the
-// repetitions when the run repeats (--benchmark_repetitions), else the mean of the one run. The
-// commit's wait for the disk varies a lot between runs; the CPU ratio shows the work alone.
-class RatioReporter : public benchmark::ConsoleReporter
+// Prints the save driver's ratio to sqlite3_exec in real and CPU time: the commit's wait for the
+// disk varies a lot between runs; the CPU ratio shows the work alone.
+class RatioReporter : public benchdata::TimesReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const std::string& name = run.run_name.function_name;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single =
-                run.run_type == Run::RT_Iteration && run.iterations > 0 && !m_median.count(name);
-            if (median || single) {
-                m_real[name] = run.GetAdjustedRealTime();
-                m_cpu[name] = run.GetAdjustedCPUTime();
-                if (median)
-                    m_median.insert(name);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void printRatio() const
     {
-        print("real time", m_real);
-        print("CPU time", m_cpu);
+        print("real time", [this](const char* name) { return real(name); });
+        print("CPU time", [this](const char* name) { return cpu(name); });
     }
 
 private:
-    static void print(const char* what, const std::map<std::string, double>& times)
+    template <typename Time> static void print(const char* what, Time time)
     {
-        const auto program = times.find("BM_fnDataSS_Save");
-        const auto record = times.find("BM_MExecuteOnly");
-        const auto rawSide = times.find("BM_SqliteExec");
-        if (program == times.end() || rawSide == times.end() || rawSide->second <= 0)
+        const double program = time("BM_fnDataSS_Save");
+        const double record = time("BM_MExecuteOnly");
+        const double rawSide = time("BM_SqliteExec");
+        if (program <= 0 || rawSide <= 0)
             return;
         std::printf("fnDataSS_Save / sqlite3_exec over %ld rows, %s: %.2f (target at most 1.5)\n", kRows,
-                    what, program->second / rawSide->second);
-        if (record != times.end() && record->second > 0)
+                    what, program / rawSide);
+        if (record > 0)
             std::printf(
                 "  of which clsRecord::MExecute / sqlite3_exec: %.2f, fnDataSS_Save / MExecute: %.2f\n",
-                record->second / rawSide->second, program->second / record->second);
+                record / rawSide, program / record);
     }
-
-    std::map<std::string, double> m_real;
-    std::map<std::string, double> m_cpu;
-    std::set<std::string> m_median;
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 # Benchmarks of the database components.
-basedata_add_bench(bench_record bench_record.cpp BenchData.cpp BenchData.h)
+basedata_add_bench(bench_record bench_record.cpp BenchData.cpp BenchData.h TimesReporter.h)
 # The ODBC back end against the unixODBC C API, through the SQLite ODBC driver.
 find_package(ODBC REQUIRED)
 basedata_add_bench(bench_odbc bench_odbc.cpp BenchData.cpp BenchData.h)
