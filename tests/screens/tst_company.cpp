@@ -210,6 +210,8 @@ private slots:
     void insertClears();
     void deleteRecord_data();
     void deleteRecord();
+    void deleteNeedsDeleteRight_data();
+    void deleteNeedsDeleteRight();
     void zipEnter_data();
     void zipEnter();
     void zipOtherKeys_data();
@@ -860,6 +862,35 @@ void TestCompany::deleteRecord()
     QCOMPARE(screen->TxtSaupNo()->Text(), shown);
     if (reply == platform::vbCancel)
         QCOMPARE(f.panel(1), u8("자료 삭제가 취소되었습니다."));
+}
+
+void TestCompany::deleteNeedsDeleteRight_data()
+{
+    screentest::rightsCases(sl({"FCFI0201"}));
+}
+
+// Button 8 is grey here for every user; the delete command, reached by name, still asks the
+// user's delete flag before it deletes the record shown.
+void TestCompany::deleteNeedsDeleteRight()
+{
+    QFETCH(QString, flags);
+    QFETCH(bool, mayDelete);
+    ScreenFixture f(false, screentest::caseUser(flags, QStringLiteral("CLERK")));
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.grantCase(QStringLiteral("FCFI0201"), flags);
+    seedThree(f.db);
+    FCFI0201* screen = openCompany(f);
+    QVERIFY(screen);
+    QVERIFY(!f.toolbar()->BtnEnabled(8));
+    show(screen, QStringLiteral("200"));
+
+    f.responder.queueAnswer(platform::vbOK);
+    run(screen, "Data_del");
+    QCOMPARE(f.responder.texts(),
+             QStringList{mayDelete ? u8("자료를 삭제하시겠습니까?")
+                                   : u8("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.")});
+    QCOMPARE(f.responder.boxes().front().title, mayDelete ? u8("자료삭제") : u8("사용권한"));
+    QCOMPARE(numbers(f.db), mayDelete ? sl({"100", "300"}) : sl({"100", "200", "300"}));
 }
 
 // ---- postal code -----------------------------------------------------------------------------

@@ -118,6 +118,8 @@ private slots:
     void insertRechecksRights();
     void queryOnlyUserCannotInsertOrSave_data();
     void queryOnlyUserCannotInsertOrSave();
+    void deleteNeedsDeleteRight_data();
+    void deleteNeedsDeleteRight();
     void postalSearch_data();
     void postalSearch();
     void switchingBackRechecksAndQueries();
@@ -612,6 +614,81 @@ void TestGridScreens::queryOnlyUserCannotInsertOrSave()
     ScreenFixture::key(Qt::Key_F2);
     QCOMPARE(ss->GetText(2, 1), before.first().at(1));
     QCOMPARE(f.panel(1), foundText(rows));
+}
+
+void TestGridScreens::deleteNeedsDeleteRight_data()
+{
+    screentest::rightsCases(sl({"FCFI0101", "FCFI0104", "FCFI0105"}));
+}
+
+// Button 8 is grey on these screens for every user, so only the delete flag itself can say who
+// deletes rows: Ctrl+Delete marks nothing without it, and a save that would still delete a row
+// (its mark set before the right was taken away) is refused before anything is written.
+void TestGridScreens::deleteNeedsDeleteRight()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, flags);
+    QFETCH(bool, mayDelete);
+    ScreenFixture f(false, screentest::caseUser(flags, QStringLiteral("CLERK")));
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.grantCase(name, flags);
+    const Table t = tableOf(name);
+    const QString key1 = name == QLatin1String("FCFI0104") ? QStringLiteral("100.011") : QStringLiteral("10");
+    const QString key2 = name == QLatin1String("FCFI0104") ? QStringLiteral("135.080") : QStringLiteral("20");
+    QStringList row1{key1}, row2{key2};
+    for (int c = 1; c < t.columns.size(); ++c) {
+        row1 << QStringLiteral("one");
+        row2 << QStringLiteral("two");
+    }
+    seed(f.db, name, {row1, row2});
+
+    GridScreen* screen = f.open(name);
+    QVERIFY(screen);
+    query(screen);
+    QVERIFY(!f.toolbar()->BtnEnabled(8));
+    QCOMPARE(screen->MayDelete(), mayDelete);
+    sSpread* ss = screen->SS();
+    QCOMPARE(ss->MaxRows(), 2L);
+    ScreenFixture::go(ss, 1, 1);
+    ScreenFixture::key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(ScreenFixture::mark(ss, 1), mayDelete ? QStringLiteral("D") : QString());
+    ScreenFixture::typeCell(ss, ss->MaxCols(), 2, QStringLiteral("changed"));
+
+    f.responder.clear();
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    auto keysAndLast = [&] {
+        QStringList out;
+        for (const QStringList& row : stored(f.db, name))
+            out << row.first() + QLatin1Char('=') + row.at(t.columns.size() - 1);
+        return out;
+    };
+    const QString changed2 = key2 + QStringLiteral("=changed");
+    const QStringList kept =
+        mayDelete ? QStringList{changed2} : QStringList{key1 + QStringLiteral("=one"), changed2};
+    QCOMPARE(keysAndLast(), kept);
+    if (mayDelete)
+        return;
+
+    // A "D" mark left from before: the whole save is refused with the rights check's box.
+    ScreenFixture::typeCell(ss, ss->MaxCols(), 2, QStringLiteral("again"));
+    ss->SetText(0, 1, QStringLiteral("D"));
+    f.responder.clear();
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{refusalText()});
+    QCOMPARE(f.responder.boxes().front().title, u8("사용권한"));
+    QCOMPARE(f.panel(1), u8("자료 저장이 취소되었습니다."));
+    QCOMPARE(keysAndLast(), (QStringList{key1 + QStringLiteral("=one"), changed2}));
+    QCOMPARE(ScreenFixture::mark(ss, 1) + ScreenFixture::mark(ss, 2), QStringLiteral("DU"));
+    // Ctrl+Delete still takes the mark back, and the rest of the save then goes through.
+    ScreenFixture::go(ss, 1, 1);
+    ScreenFixture::key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(ScreenFixture::mark(ss, 1), QString());
+    f.responder.clear();
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(keysAndLast(), (QStringList{key1 + QStringLiteral("=one"), key2 + QStringLiteral("=again")}));
 }
 
 void TestGridScreens::postalSearch_data()

@@ -176,6 +176,8 @@ private slots:
     void saveRefusedOrCancelled();
     void deleteMovesOn_data();
     void deleteMovesOn();
+    void deleteNeedsDeleteRight_data();
+    void deleteNeedsDeleteRight();
     void emptyCategoryTakesNewKeys_data();
     void emptyCategoryTakesNewKeys();
     void queryOnlyUser_data();
@@ -702,6 +704,70 @@ void TestHeaderDetail::deleteMovesOn()
     QCOMPARE(screen->CboUpmugu_Code()->currentText(), endCode);
     QCOMPARE(gridKeys(screen), endKeys);
     QCOMPARE(screen->Mode(), endMode);
+}
+
+void TestHeaderDetail::deleteNeedsDeleteRight_data()
+{
+    screentest::rightsCases(sl({"FCFI0102", "FCFI0103"}));
+}
+
+// Both delete roads need the delete flag: a detail row marked with Ctrl+Delete and saved, and
+// the delete command of the whole category, also when it is called by name past its grey button.
+void TestHeaderDetail::deleteNeedsDeleteRight()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, flags);
+    QFETCH(bool, mayDelete);
+    ScreenFixture f(false, screentest::caseUser(flags, QStringLiteral("CLERK")));
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.grantCase(name, flags);
+    seedStandard(f, name);
+    HeaderDetailScreen* screen = openScreen(f, name);
+    QVERIFY(screen);
+    QCOMPARE(f.toolbar()->BtnEnabled(kDelete), mayDelete);
+    show(f, screen, u8("인사관리"));
+    sSpread* ss = screen->SS();
+    QCOMPARE(gridKeys(screen), sl({"01", "02"}));
+
+    ScreenFixture::go(ss, 1, 1);
+    ScreenFixture::key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(ScreenFixture::mark(ss, 1), mayDelete ? QStringLiteral("D") : QString());
+    f.responder.queueAnswer(platform::vbOK);
+    run(f, screen, QStringLiteral("F5"));
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    QCOMPARE(gridKeys(screen), mayDelete ? sl({"02"}) : sl({"01", "02"}));
+
+    if (!mayDelete) {
+        // A mark left from before: refused before anything is written.
+        ScreenFixture::typeCell(ss, 2, 2, QStringLiteral("kept"));
+        ss->SetText(0, 1, QStringLiteral("D"));
+        const QList<QStringList> before = stored(f.db, name);
+        f.responder.clear();
+        run(f, screen, QStringLiteral("F5"));
+        QCOMPARE(f.responder.texts(),
+                 QStringList{u8("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.")});
+        QCOMPARE(stored(f.db, name), before);
+        QCOMPARE(ScreenFixture::mark(ss, 1) + ScreenFixture::mark(ss, 2), QStringLiteral("DU"));
+    }
+
+    // The whole category: F4 where the button is on, by name where it is grey.
+    const int categoryRows = int(f.db.scalar(QStringLiteral("select count(*) from %1 where %2 = '10'")
+                                                 .arg(detailOf(name).table, detailOf(name).category))
+                                     .toInt());
+    f.responder.clear();
+    f.responder.queueAnswer(platform::vbOK);
+    if (mayDelete)
+        run(f, screen, QStringLiteral("F4"));
+    else
+        QVERIFY(QMetaObject::invokeMethod(screen, "Data_del"));
+    ScreenFixture::settle();
+    QCOMPARE(f.responder.texts(),
+             QStringList{mayDelete ? u8("자료를 삭제하시겠습니까?")
+                                   : u8("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.")});
+    QCOMPARE(f.db.scalar(QStringLiteral("select count(*) from %1 where %2 = '10'")
+                             .arg(detailOf(name).table, detailOf(name).category))
+                 .toInt(),
+             mayDelete ? 0 : categoryRows);
 }
 
 // ---- the programs screen's own rules ---------------------------------------------------------

@@ -165,6 +165,8 @@ private slots:
     void enterAddsRowOnlyInLastCell_data();
     void enterAddsRowOnlyInLastCell();
     void saveInsertsChangesAndDeletes();
+    void deleteNeedsDeleteRight_data();
+    void deleteNeedsDeleteRight();
     void rotationComesBackAfterThree();
     void failedRotationRollsBackAndSays();
     void rotationNeedsTheSaveRight_data();
@@ -857,6 +859,55 @@ void TestUserScreen::saveInsertsChangesAndDeletes()
     for (long row = 1; row <= ss->MaxRows(); ++row)
         QCOMPARE(ScreenFixture::mark(ss, row), QString());
     QCOMPARE(f.panel(1), foundText(ss->MaxRows()));
+}
+
+void TestUserScreen::deleteNeedsDeleteRight_data()
+{
+    screentest::rightsCases(sl({"FCFI0301"}));
+}
+
+// The register greys button 8 for every user, so the delete flag itself decides whether
+// Ctrl+Delete marks a user and whether a save may delete one.
+void TestUserScreen::deleteNeedsDeleteRight()
+{
+    QFETCH(QString, flags);
+    QFETCH(bool, mayDelete);
+    // 20004 has no permission row of its own.
+    UserFixture f(true, screentest::caseUser(flags, QStringLiteral("20004")));
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.grantCase(QStringLiteral("FCFI0301"), flags);
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    QVERIFY(!f.toolbar()->BtnEnabled(8));
+    sSpread* ss = screen->SS();
+    auto users = [&] { return f.db.scalar(QStringLiteral("select count(*) from tcfuser")).toInt(); };
+    const int before = users();
+
+    ScreenFixture::go(ss, 1, rowOf(ss, QStringLiteral("20006")));
+    ScreenFixture::key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(ScreenFixture::mark(ss, rowOf(ss, QStringLiteral("20006"))),
+             mayDelete ? QStringLiteral("D") : QString());
+    const long changed = rowOf(ss, QStringLiteral("20005"));
+    ScreenFixture::typeCell(ss, 8, changed, QStringLiteral("010-9"));
+    f.responder.clear();
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    QCOMPARE(users(), mayDelete ? before - 1 : before);
+    QCOMPARE(f.db.scalar(QStringLiteral("select TEL_NO from tcfuser where emp_code = '20005'")),
+             QStringLiteral("010-9"));
+    if (mayDelete)
+        return;
+
+    // A mark left from before: the save is refused before anything is written.
+    ScreenFixture::typeCell(ss, 8, rowOf(ss, QStringLiteral("20005")), QStringLiteral("010-0"));
+    ss->SetText(0, rowOf(ss, QStringLiteral("20006")), QStringLiteral("D"));
+    f.responder.clear();
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{u8("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.")});
+    QCOMPARE(users(), before);
+    QCOMPARE(f.db.scalar(QStringLiteral("select TEL_NO from tcfuser where emp_code = '20005'")),
+             QStringLiteral("010-9"));
 }
 
 // ---- the day/night rotation --------------------------------------------------------------------

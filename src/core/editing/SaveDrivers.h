@@ -8,6 +8,10 @@
 // changed, by someone else meanwhile) fails like a refused statement, with that cause; a delete
 // of a row that is already gone is a success.
 //
+// A grid save that would delete a row of a grid that may not mark rows for deletion (its user
+// lacks the delete right, sSpread::RowDeleteAllowed) shows the rights check's refusal box and
+// writes nothing.
+//
 // Every driver answers True when nothing was done or something failed (the caller rolls back)
 // and False when the work was done (the caller commits); fnSave_InTrans is that protocol.
 #pragma once

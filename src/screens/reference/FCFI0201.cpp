@@ -424,6 +424,9 @@ void FCFI0201::Data_save()
 
 void FCFI0201::Data_del()
 {
+    // No button reaches it here (8 is grey for everyone), so the right itself decides.
+    if (!fnDelete_Allowed())
+        return;
     if (m_mode != fnModeQuery()) {
         screenparts::sbDelete_Refused();
         return;

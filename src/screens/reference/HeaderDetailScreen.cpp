@@ -52,6 +52,7 @@ HeaderDetailScreen::HeaderDetailScreen(const HeaderDetailDef& def, QWidget* pare
     // Print (9) is offered but does nothing; find (1) is not offered.
     setGreyedRanges({{1, 1}, {9, 9}});
     buildLayout();
+    sbRowDeletes_Follow(m_ss);
     // The form's load event.
     sbRecord_Init(m_clsRecord);
     sbKeyField_Init();
@@ -308,6 +309,8 @@ void HeaderDetailScreen::Data_save()
 
 void HeaderDetailScreen::Data_del()
 {
+    if (!fnDelete_Allowed())
+        return;
     if (m_mode != fnModeQuery()) {
         screenparts::sbDelete_Refused();
         return;
