@@ -168,6 +168,7 @@ private slots:
     void deleteNeedsDeleteRight_data();
     void deleteNeedsDeleteRight();
     void rotationComesBackAfterThree();
+    void failedRotationRollsBackAndSays_data();
     void failedRotationRollsBackAndSays();
     void rotationNeedsTheSaveRight_data();
     void rotationNeedsTheSaveRight();
@@ -986,13 +987,31 @@ void TestUserScreen::rotationComesBackAfterThree()
     QVERIFY(FCFI0301::fnDayNightSQL().endsWith(QStringLiteral("           End \n")));
 }
 
+void TestUserScreen::failedRotationRollsBackAndSays_data()
+{
+    QTest::addColumn<QString>("workGubn");
+    QTest::addColumn<QString>("reason"); // the database's own text; "" = it gives none
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the database's reason")
+        << QStringLiteral("0") << QStringLiteral("shift plan locked") << QStringLiteral("shift plan locked");
+    QTest::newRow("no reason, Korean")
+        << QStringLiteral("0") << QString() << u8("데이터베이스가 수정을 거부했습니다.");
+    QTest::newRow("no reason, Vietnamese")
+        << QStringLiteral("1") << QString() << QStringLiteral("Co so du lieu tu choi cap nhat.");
+}
+
 void TestUserScreen::failedRotationRollsBackAndSays()
 {
+    QFETCH(QString, workGubn);
+    QFETCH(QString, reason);
+    QFETCH(QString, shown);
     UserFixture f;
     QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    sbMsg_Load(workGubn);
     // The database refuses one of the rows, after others of the same statement were updated.
     f.db.exec(QStringLiteral("create trigger refuse before update on tcfuser when old.emp_code = '20006' "
-                             "begin select raise(abort, 'shift plan locked'); end"));
+                             "begin select raise(abort, '%1'); end")
+                  .arg(reason));
     const QString read =
         QStringLiteral("select emp_code, ifnull(DAY_gubun, '') from tcfuser order by emp_code");
     const QList<QStringList> start = f.db.rows(read);
@@ -1004,8 +1023,7 @@ void TestUserScreen::failedRotationRollsBackAndSays()
     QCOMPARE(f.db.rows(read), start);
     QCOMPARE(UserFixture::column(screen->SS(), 9), codes);
     QCOMPARE(f.responder.boxes().size(), std::size_t(1));
-    QVERIFY2(f.responder.boxes().front().text.contains(QLatin1String("shift plan locked")),
-             qPrintable(f.responder.boxes().front().text));
+    QCOMPARE(f.responder.boxes().front().text, shown);
     QCOMPARE(f.responder.boxes().front().style, 48);
     QCOMPARE(f.responder.boxes().front().title, gsMsgTitle);
 

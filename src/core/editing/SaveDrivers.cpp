@@ -366,7 +366,7 @@ private:
 QString fnDbErrorText(const clsRecord& record)
 {
     const QString text = record.LastError();
-    return text.isEmpty() ? QStringLiteral("The database refused the transaction.") : text;
+    return text.isEmpty() ? gsMsgDbTrans : text;
 }
 
 } // namespace
