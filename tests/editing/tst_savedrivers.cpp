@@ -797,7 +797,10 @@ void TestSaveDrivers::refusedCommitIsNoSuccess()
     QCOMPARE(responder.boxes().size(), std::size_t(1));
     QCOMPARE(responder.boxes()[0].style, 48);
     QCOMPARE(responder.boxes()[0].title, gsMsgTitle);
-    QCOMPARE(panel1(), gsMsgSaveFail);
+    // The database's reason, in the box and after the save-failure text in panel 1.
+    const QString reason = responder.boxes()[0].text;
+    QVERIFY2(reason.contains(QLatin1String("FOREIGN KEY constraint failed")), qPrintable(reason));
+    QCOMPARE(panel1(), utf8("자료가 저장되지 않았습니다.(") + reason + QLatin1Char(')'));
     QCOMPARE(m_db->scalar(QStringLiteral("select count(*) from tchild")), QStringLiteral("0"));
     // The connection is free for the next save.
     QVERIFY(fnSave_InTrans(rec(), [] { return false; }));

@@ -7,6 +7,8 @@
 #include "components/controls/cText.h"
 #include "components/controls/lTitle.h"
 #include "components/controls/xPanel.h"
+#include "components/db/clsRecord.h"
+#include "components/db/clsSession.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -113,6 +115,7 @@ private slots:
     void cancelledSaveKeepsMarks();
     void emptyKeyRollsBackWholeSave_data();
     void emptyKeyRollsBackWholeSave();
+    void refusedCommitSaysWhy();
     void refusedUserNeverSeesScreen_data();
     void refusedUserNeverSeesScreen();
     void insertRechecksRights();
@@ -503,6 +506,46 @@ void TestGridScreens::emptyKeyRollsBackWholeSave()
 }
 
 // ---- rights ----------------------------------------------------------------------------------
+
+// Every row is written, then the database refuses the commit (a deferred foreign key that a
+// trigger of the table breaks): nothing stays, the box gives the database's reason and panel 1
+// keeps it after the save-failure text; the grid keeps the user's rows for another try.
+void TestGridScreens::refusedCommitSaysWhy()
+{
+    ScreenFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.db.exec(QStringLiteral("create table tparent (id text primary key)"));
+    f.db.exec(QStringLiteral("create table tchild (id text primary key, pid text references tparent (id) "
+                             "deferrable initially deferred)"));
+    f.db.exec(QStringLiteral("create trigger refuse after insert on tcf02 begin insert into tchild values "
+                             "(new.semu_code, 'none'); end"));
+    clsRecord session(gclsSession->GetConnection());
+    QVERIFY(session.MExecute(QStringLiteral("PRAGMA foreign_keys = ON")));
+    GridScreen* screen = f.open(QStringLiteral("FCFI0105"));
+    QVERIFY(screen);
+    sSpread* ss = screen->SS();
+    ScreenFixture::typeCell(ss, 1, 1, QStringLiteral("999"));
+    ScreenFixture::typeCell(ss, 2, 1, QStringLiteral("new office"));
+
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.boxes().size(), std::size_t(2));
+    const platform::ShownBox box = f.responder.boxes().back();
+    QVERIFY2(box.text.contains(QLatin1String("FOREIGN KEY constraint failed")), qPrintable(box.text));
+    QCOMPARE(box.style, 48);
+    QCOMPARE(f.panel(1), u8("자료가 저장되지 않았습니다.(") + box.text + QLatin1Char(')'));
+    QCOMPARE(stored(f.db, QStringLiteral("FCFI0105")), QList<QStringList>{});
+    QCOMPARE(ScreenFixture::mark(ss, 1), QStringLiteral("I"));
+
+    // Once the database takes it, the same rows go through.
+    f.db.exec(QStringLiteral("drop trigger refuse"));
+    f.responder.clear();
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    QCOMPARE(f.db.scalar(QStringLiteral("select semu_name from tcf02 where semu_code = '999'")),
+             QStringLiteral("new office"));
+}
 
 void TestGridScreens::refusedUserNeverSeesScreen_data()
 {

@@ -385,8 +385,11 @@ bool fnSave_InTrans(clsRecord& record, const std::function<bool()>& driver)
     }
     if (!trans.commit()) {
         // The driver has already reported success; the refused commit must not stand as one.
-        sbShowError(fnDbErrorText(record));
-        sbPanel1(gsMsgSaveFail);
+        // Panel 1 keeps the database's reason once its box is gone, as a refused row keeps its
+        // row number.
+        const QString cause = fnDbErrorText(record);
+        sbShowError(cause);
+        sbPanel1(gsMsgSaveFail + QLatin1Char('(') + cause + QLatin1Char(')'));
         return false;
     }
     return true;
