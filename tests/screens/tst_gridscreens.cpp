@@ -505,8 +505,6 @@ void TestGridScreens::emptyKeyRollsBackWholeSave()
     QCOMPARE(stored(f.db, name).size(), 3);
 }
 
-// ---- rights ----------------------------------------------------------------------------------
-
 // Every row is written, then the database refuses the commit (a deferred foreign key that a
 // trigger of the table breaks): nothing stays, the box gives the database's reason and panel 1
 // keeps it after the save-failure text; the grid keeps the user's rows for another try.
@@ -546,6 +544,8 @@ void TestGridScreens::refusedCommitSaysWhy()
     QCOMPARE(f.db.scalar(QStringLiteral("select semu_name from tcf02 where semu_code = '999'")),
              QStringLiteral("new office"));
 }
+
+// ---- rights ----------------------------------------------------------------------------------
 
 void TestGridScreens::refusedUserNeverSeesScreen_data()
 {
