@@ -17,6 +17,7 @@ QString gsMsgSaveAsk, gsMsgSaveOk, gsMsgSaveFail, gsMsgSaveCancel;
 QString gsMsgUpdAsk, gsMsgUpdOk, gsMsgUpdFail, gsMsgUpdCancel;
 QString gsMsgNoData, gsMsgFound, gsMsgBaseMissing;
 QString gsMsgTitle;
+QString gsMsgDbQuery, gsMsgDbTrans, gsMsgDbUpdate, gsMsgDbStatement, gsMsgDbNoConnection;
 
 std::array<QString, 11> gsBtnKey;
 std::array<bool, 11> gbBtnEnabled{};
@@ -47,6 +48,11 @@ void sbMsg_Load(const QString& workGubn)
         gsMsgFound = QStringLiteral("Da tim duoc du lieu dung.");
         gsMsgBaseMissing = QStringLiteral("Muc co ban chua duoc nhap.");
         gsMsgTitle = QStringLiteral("Quan ly du lieu");
+        gsMsgDbQuery = QStringLiteral("Khong the mo truy van du lieu.");
+        gsMsgDbTrans = QStringLiteral("Co so du lieu tu choi giao dich.");
+        gsMsgDbUpdate = QStringLiteral("Co so du lieu tu choi cap nhat.");
+        gsMsgDbStatement = QStringLiteral("Khong the thuc hien cau lenh SQL.");
+        gsMsgDbNoConnection = QStringLiteral("Khong co ket noi co so du lieu.");
         return;
     }
     gsMsgDelAsk = QStringLiteral("자료를 삭제하시겠습니까?");
@@ -69,6 +75,11 @@ void sbMsg_Load(const QString& workGubn)
     gsMsgFound = QStringLiteral("조건에 맞는 자료가 조회되었습니다.");
     gsMsgBaseMissing = QStringLiteral("기본 항목이 입력되지 않았습니다.");
     gsMsgTitle = QStringLiteral("자료 관리");
+    gsMsgDbQuery = QStringLiteral("자료를 조회할 수 없습니다.");
+    gsMsgDbTrans = QStringLiteral("데이터베이스가 트랜잭션을 거부했습니다.");
+    gsMsgDbUpdate = QStringLiteral("데이터베이스가 수정을 거부했습니다.");
+    gsMsgDbStatement = QStringLiteral("SQL 문을 실행할 수 없습니다.");
+    gsMsgDbNoConnection = QStringLiteral("데이터베이스 연결이 없습니다.");
 }
 
 void sbGlobals_Reset()
@@ -83,7 +94,8 @@ void sbGlobals_Reset()
          {&gsMsgDelAsk,    &gsMsgDelOk,      &gsMsgDelFail,   &gsMsgDelCancel,   &gsMsgInsAsk,
           &gsMsgInsOk,     &gsMsgInsFail,    &gsMsgInsCancel, &gsMsgSaveAsk,     &gsMsgSaveOk,
           &gsMsgSaveFail,  &gsMsgSaveCancel, &gsMsgUpdAsk,    &gsMsgUpdOk,       &gsMsgUpdFail,
-          &gsMsgUpdCancel, &gsMsgNoData,     &gsMsgFound,     &gsMsgBaseMissing, &gsMsgTitle})
+          &gsMsgUpdCancel, &gsMsgNoData,     &gsMsgFound,     &gsMsgBaseMissing, &gsMsgTitle,
+          &gsMsgDbQuery,   &gsMsgDbTrans,    &gsMsgDbUpdate,  &gsMsgDbStatement, &gsMsgDbNoConnection})
         text->clear();
     gsBtnKey.fill(QString());
     gbBtnEnabled.fill(false);

@@ -1,6 +1,7 @@
 #include "core/ScreenForm.h"
 
 #include "components/controls/VbKeys.h"
+#include "components/controls/sSpread.h"
 #include "core/ErrorBox.h"
 #include "core/ScreenCommands.h"
 #include "core/UserRights.h"
@@ -26,9 +27,27 @@ QMdiSubWindow* ScreenForm::SubWindow() const
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
+void ScreenForm::sbRowDeletes_Follow(sSpread* grid)
+{
+    m_markedGrid = grid;
+    if (grid)
+        grid->setRowDeleteAllowed(m_mayDelete);
+}
+
+bool ScreenForm::fnDelete_Allowed()
+{
+    if (m_mayDelete)
+        return true;
+    sbAuth_Refused();
+    return false;
+}
+
 bool ScreenForm::fnAuthCheck()
 {
-    if (!fnAuth_Set(this, 0)) {
+    const bool allowed = fnAuth_Set(this, 0, &m_mayDelete);
+    if (m_markedGrid)
+        m_markedGrid->setRowDeleteAllowed(m_mayDelete);
+    if (!allowed) {
         // The check enabled every command before it refused: a refused user keeps only exit,
         // also where the screen stays open (a refusal from its insert command).
         sbBtn_Enabled(0, 9, false);

@@ -28,6 +28,7 @@
 
 class QKeyEvent;
 class QMdiSubWindow;
+class sSpread;
 
 class ScreenForm : public QWidget
 {
@@ -62,6 +63,11 @@ public:
     // True once the closing protocol has started.
     bool IsUnloading() const { return m_unloading; }
 
+    // Whether the user may delete on this screen, as the last rights check found it: the delete
+    // flag itself, which the screen's own greying of button 8 does not take away. False before
+    // the first check and after a refusal.
+    bool MayDelete() const { return m_mayDelete; }
+
     // The sub-window holding the screen (nullptr before the main window has placed it).
     QMdiSubWindow* SubWindow() const;
 
@@ -75,6 +81,14 @@ protected:
     // when allowed, sbBtn_Enabled(from, to, False) for each of GreyedRanges(); when refused,
     // buttons 0..9 are greyed so that only exit stays. True = allowed.
     virtual bool fnAuthCheck();
+
+    // The grid whose rows the user marks for deletion (Ctrl+Delete): every rights check lets it
+    // mark rows only while the user may delete.
+    void sbRowDeletes_Follow(sSpread* grid);
+
+    // The check of a delete command: without the delete right it shows the rights check's
+    // refusal box and gives False, before anything is written.
+    bool fnDelete_Allowed();
 
     // The screen's own start action on an allowed activation (e.g. query again); none by default.
     virtual void StartAction() {}
@@ -93,6 +107,8 @@ private:
 
     std::vector<std::pair<int, int>> m_greyedRanges;
     bool m_keyPreview = true;
+    bool m_mayDelete = false;
+    QPointer<sSpread> m_markedGrid;
     bool m_unloading = false;
     bool m_refused = false;
     bool m_closePosted = false;

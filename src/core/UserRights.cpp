@@ -32,20 +32,33 @@ void grey(xToolbar* toolbar, int from, int to)
 
 } // namespace
 
-bool fnAuth_Set(QWidget* form, int /*kind*/)
+void sbAuth_Refused()
 {
+    platform::MsgBox(QStringLiteral("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요."),
+                     platform::vbOKOnly, QStringLiteral("사용권한"));
+}
+
+bool fnAuth_Set(QWidget* form, int /*kind*/, bool* mayDelete)
+{
+    if (mayDelete)
+        *mayDelete = false;
     fnTryStep(sbBtn_EnableAll);
     bool allowed = false;
-    fnTryStep([&] { allowed = fnAuth_Read(form, gfrmMain ? gfrmMain->MyToolBar1() : nullptr); });
+    fnTryStep([&] { allowed = fnAuth_Read(form, gfrmMain ? gfrmMain->MyToolBar1() : nullptr, mayDelete); });
     return allowed;
 }
 
-bool fnAuth_Read(QWidget* form, xToolbar* toolbar)
+bool fnAuth_Read(QWidget* form, xToolbar* toolbar, bool* mayDelete)
 {
+    if (mayDelete)
+        *mayDelete = false;
     // An empty setting never makes everyone the administrator.
     const QString admin = gsAdminID.isEmpty() ? QStringLiteral("ADMIN") : gsAdminID;
-    if (gsUserID.toUpper() == admin.toUpper())
+    if (gsUserID.toUpper() == admin.toUpper()) {
+        if (mayDelete)
+            *mayDelete = true;
         return true;
+    }
 
     std::unique_ptr<clsRecord> record;
     fnTryStep([&] {
@@ -89,8 +102,7 @@ bool fnAuth_Read(QWidget* form, xToolbar* toolbar)
     }
 
     if (refused) {
-        platform::MsgBox(QStringLiteral("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요."),
-                         platform::vbOKOnly, QStringLiteral("사용권한"));
+        sbAuth_Refused();
         record.reset();
         return false;
     }
@@ -103,6 +115,8 @@ bool fnAuth_Read(QWidget* form, xToolbar* toolbar)
         grey(toolbar, 0, 5);
     if (flags[3] != QLatin1String("1"))
         grey(toolbar, 9, 9);
+    if (mayDelete)
+        *mayDelete = flags[1] == QLatin1String("1");
     record.reset();
     return true;
 }

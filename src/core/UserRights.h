@@ -9,10 +9,17 @@ class xToolbar;
 
 // The check a screen calls with itself and kind 0: enables buttons 0..9 and their keys, then
 // applies the user's row to the main window's toolbar. True = the user may use the screen.
-bool fnAuth_Set(QWidget* form, int kind);
+// mayDelete, when given, receives whether the user may delete rows on the screen: the delete
+// flag itself, since a screen may grey button 8 for everyone (the administrator always may; a
+// refused user may not).
+bool fnAuth_Set(QWidget* form, int kind, bool* mayDelete = nullptr);
 
 // Reads the user's row for the form's name and greys what its flags forbid (save 6..7, delete
 // 8, query 0..5, print 9: on the toolbar and in the key flags). A row that cannot be read, does
 // not exist or has all four flags "0" shows the refusal box and gives False; a query the
 // database refused first shows the database's reason (style 48, gsMsgTitle).
-bool fnAuth_Read(QWidget* form, xToolbar* toolbar);
+bool fnAuth_Read(QWidget* form, xToolbar* toolbar, bool* mayDelete = nullptr);
+
+// The refusal box of the check: "해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요." (style 0,
+// title "사용권한"); also what a command the user's flags forbid answers.
+void sbAuth_Refused();

@@ -145,7 +145,10 @@ void TestRights::check()
     gbBtnEnabled[10] = true;
 
     platform::ScriptedResponder boxes;
-    QCOMPARE(fnAuth_Set(&form, 0), allowed);
+    bool mayDelete = !allowed;
+    QCOMPARE(fnAuth_Set(&form, 0, &mayDelete), allowed);
+    // The delete right is the flag itself, whatever a screen greys afterwards.
+    QCOMPARE(mayDelete, allowed && enabled.at(8) == QLatin1Char('1'));
     if (!allowed) {
         QCOMPARE(boxes.boxes().size(), std::size_t(1));
         QCOMPARE(boxes.boxes()[0].text, kRefusal);
@@ -193,7 +196,9 @@ void TestRights::administratorRunsNoQuery()
     QWidget form;
     form.setObjectName(QStringLiteral("FCFI0301"));
     platform::ScriptedResponder boxes;
-    QCOMPARE(fnAuth_Set(&form, 0), allowed);
+    bool mayDelete = !allowed;
+    QCOMPARE(fnAuth_Set(&form, 0, &mayDelete), allowed);
+    QCOMPARE(mayDelete, allowed);
     if (allowed) {
         QVERIFY(boxes.boxes().empty());
         for (int i = 0; i <= 9; ++i) {

@@ -393,17 +393,31 @@ void TestStartup::messageLanguage_data()
     QTest::addColumn<QStringList>("registry");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("saveOk");
+    // What a database failure without a reason of its own says: query, transaction, update,
+    // statement, no connection.
+    QTest::addColumn<QStringList>("dbTexts");
     const QString korean = QStringLiteral("자료 관리");
     const QString vietnamese = QStringLiteral("Quan ly du lieu");
-    QTest::newRow("missing") << QStringList{} << korean << QStringLiteral("자료가 저장되었습니다.");
+    const QStringList koreanDb = {QStringLiteral("자료를 조회할 수 없습니다."),
+                                  QStringLiteral("데이터베이스가 트랜잭션을 거부했습니다."),
+                                  QStringLiteral("데이터베이스가 수정을 거부했습니다."),
+                                  QStringLiteral("SQL 문을 실행할 수 없습니다."),
+                                  QStringLiteral("데이터베이스 연결이 없습니다.")};
+    const QStringList vietnameseDb = {QStringLiteral("Khong the mo truy van du lieu."),
+                                      QStringLiteral("Co so du lieu tu choi giao dich."),
+                                      QStringLiteral("Co so du lieu tu choi cap nhat."),
+                                      QStringLiteral("Khong the thuc hien cau lenh SQL."),
+                                      QStringLiteral("Khong co ket noi co so du lieu.")};
+    QTest::newRow("missing") << QStringList{} << korean << QStringLiteral("자료가 저장되었습니다.")
+                             << koreanDb;
     QTest::newRow("empty") << QStringList{QStringLiteral("REG_WORK_GUBN=")} << korean
-                           << QStringLiteral("자료가 저장되었습니다.");
+                           << QStringLiteral("자료가 저장되었습니다.") << koreanDb;
     QTest::newRow("01") << QStringList{QStringLiteral("REG_WORK_GUBN=01")} << korean
-                        << QStringLiteral("자료가 저장되었습니다.");
+                        << QStringLiteral("자료가 저장되었습니다.") << koreanDb;
     QTest::newRow("blank and 1") << QStringList{QStringLiteral("REG_WORK_GUBN=\" 1\"")} << korean
-                                 << QStringLiteral("자료가 저장되었습니다.");
+                                 << QStringLiteral("자료가 저장되었습니다.") << koreanDb;
     QTest::newRow("1") << QStringList{QStringLiteral("REG_WORK_GUBN=1")} << vietnamese
-                       << QStringLiteral("Du lieu da duoc luu.");
+                       << QStringLiteral("Du lieu da duoc luu.") << vietnameseDb;
 }
 
 void TestStartup::messageLanguage()
@@ -411,6 +425,7 @@ void TestStartup::messageLanguage()
     QFETCH(QStringList, registry);
     QFETCH(QString, title);
     QFETCH(QString, saveOk);
+    QFETCH(QStringList, dbTexts);
     Installation installation;
     installation.writeRegistry(registry);
     installDatabase(installation);
@@ -421,6 +436,8 @@ void TestStartup::messageLanguage()
     QCOMPARE(Main(context), kExitOk);
     QCOMPARE(gsMsgTitle, title);
     QCOMPARE(gsMsgSaveOk, saveOk);
+    QCOMPARE((QStringList{gsMsgDbQuery, gsMsgDbTrans, gsMsgDbUpdate, gsMsgDbStatement, gsMsgDbNoConnection}),
+             dbTexts);
     context.mainWindow.reset();
 }
 

@@ -8,6 +8,7 @@
 #include "core/FYFMAIN.h"
 #include "core/Globals.h"
 #include "core/editing/SaveDrivers.h"
+#include "core/editing/StatementBuilders.h"
 #include "platform/ModalService.h"
 #include "support/TestDatabase.h"
 
@@ -56,6 +57,8 @@ private slots:
     void masterDetailLooksRowsUp_data();
     void masterDetailLooksRowsUp();
     void masterDetailRequiresHeaderKey();
+    void noConnectionInProgramLanguage_data();
+    void noConnectionInProgramLanguage();
     void refusedRowNamesTheRow();
     void rowGoneMeanwhile_data();
     void rowGoneMeanwhile();
@@ -451,6 +454,31 @@ void TestSaveDrivers::masterDetailRequiresHeaderKey()
 }
 
 // A statement the database refuses stops the save at that row.
+void TestSaveDrivers::noConnectionInProgramLanguage_data()
+{
+    QTest::addColumn<QString>("workGubn");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Korean") << QString() << utf8("데이터베이스 연결이 없습니다.");
+    QTest::newRow("Vietnamese") << QStringLiteral("1") << QStringLiteral("Khong co ket noi co so du lieu.");
+}
+
+// The existence check of a header/detail row without the run's connection says so in the
+// program's language.
+void TestSaveDrivers::noConnectionInProgramLanguage()
+{
+    QFETCH(QString, workGubn);
+    QFETCH(QString, text);
+    sbMsg_Load(workGubn);
+    GridFixture grid(classColumns(), 1);
+    grid.setRow(1, sl({"01", "a"}), QStringLiteral("I"));
+    m_record.reset();
+    gclsSession.reset();
+    platform::ScriptedResponder responder;
+    QVERIFY(!fnSQL_Exists(QStringLiteral("Tcf01"), grid.columns, &grid.grid, 1));
+    QCOMPARE(responder.texts(), QStringList{text});
+    QCOMPARE(responder.boxes().front().style, 48);
+}
+
 void TestSaveDrivers::refusedRowNamesTheRow()
 {
     m_db->exec(QStringLiteral("insert into tcf02 (semu_code, semu_name) values ('102', 'Busan')"));
@@ -769,7 +797,10 @@ void TestSaveDrivers::refusedCommitIsNoSuccess()
     QCOMPARE(responder.boxes().size(), std::size_t(1));
     QCOMPARE(responder.boxes()[0].style, 48);
     QCOMPARE(responder.boxes()[0].title, gsMsgTitle);
-    QCOMPARE(panel1(), gsMsgSaveFail);
+    // The database's reason, in the box and after the save-failure text in panel 1.
+    const QString reason = responder.boxes()[0].text;
+    QVERIFY2(reason.contains(QLatin1String("FOREIGN KEY constraint failed")), qPrintable(reason));
+    QCOMPARE(panel1(), utf8("자료가 저장되지 않았습니다.(") + reason + QLatin1Char(')'));
     QCOMPARE(m_db->scalar(QStringLiteral("select count(*) from tchild")), QStringLiteral("0"));
     // The connection is free for the next save.
     QVERIFY(fnSave_InTrans(rec(), [] { return false; }));

@@ -126,6 +126,14 @@ public:
                      flags.mid(1, 1), flags.mid(2, 1), flags.mid(3, 1)));
     }
 
+    // The permission row of a rights case (see rightsCases) for the fixture's user; the
+    // administrator's case (no flags) needs none.
+    void grantCase(const QString& program, const QString& flags)
+    {
+        if (!flags.isEmpty())
+            grant(gsUserID, program, flags);
+    }
+
     // The focus widget, where the user's keys arrive.
     static QWidget* focus() { return QApplication::focusWidget(); }
 
@@ -188,5 +196,28 @@ public:
     std::unique_ptr<FYFMAIN> main;
     bool windowActive = false;
 };
+
+// The cases of the delete right, one set per screen: "name", the user's "flags" on it (save,
+// delete, query, print; "" = the administrator, who needs no row) and whether the user
+// "mayDelete". Rows are named after the screen and the case.
+inline void rightsCases(const QStringList& screens)
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<bool>("mayDelete");
+    for (const QString& name : screens) {
+        const QByteArray n = name.toLatin1();
+        QTest::addRow("%s save and delete", n.constData()) << name << QStringLiteral("1111") << true;
+        QTest::addRow("%s save only", n.constData()) << name << QStringLiteral("1011") << false;
+        QTest::addRow("%s save, delete 2", n.constData()) << name << QStringLiteral("1211") << false;
+        QTest::addRow("%s administrator", n.constData()) << name << QString() << true;
+    }
+}
+
+// The user of a rights case: the administrator where the case has no flags, else `user`.
+inline QString caseUser(const QString& flags, const QString& user)
+{
+    return flags.isEmpty() ? QStringLiteral("ADMIN") : user;
+}
 
 } // namespace screentest

@@ -16,6 +16,7 @@
 #include "screens/reference/FCFI0201.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
@@ -210,6 +211,8 @@ private slots:
     void insertClears();
     void deleteRecord_data();
     void deleteRecord();
+    void deleteNeedsDeleteRight_data();
+    void deleteNeedsDeleteRight();
     void zipEnter_data();
     void zipEnter();
     void zipOtherKeys_data();
@@ -862,6 +865,35 @@ void TestCompany::deleteRecord()
         QCOMPARE(f.panel(1), u8("자료 삭제가 취소되었습니다."));
 }
 
+void TestCompany::deleteNeedsDeleteRight_data()
+{
+    screentest::rightsCases(sl({"FCFI0201"}));
+}
+
+// Button 8 is grey here for every user; the delete command, reached by name, still asks the
+// user's delete flag before it deletes the record shown.
+void TestCompany::deleteNeedsDeleteRight()
+{
+    QFETCH(QString, flags);
+    QFETCH(bool, mayDelete);
+    ScreenFixture f(false, screentest::caseUser(flags, QStringLiteral("CLERK")));
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.grantCase(QStringLiteral("FCFI0201"), flags);
+    seedThree(f.db);
+    FCFI0201* screen = openCompany(f);
+    QVERIFY(screen);
+    QVERIFY(!f.toolbar()->BtnEnabled(8));
+    show(screen, QStringLiteral("200"));
+
+    f.responder.queueAnswer(platform::vbOK);
+    run(screen, "Data_del");
+    QCOMPARE(f.responder.texts(),
+             QStringList{mayDelete ? u8("자료를 삭제하시겠습니까?")
+                                   : u8("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.")});
+    QCOMPARE(f.responder.boxes().front().title, mayDelete ? u8("자료삭제") : u8("사용권한"));
+    QCOMPARE(numbers(f.db), mayDelete ? sl({"100", "300"}) : sl({"100", "200", "300"}));
+}
+
 // ---- postal code -----------------------------------------------------------------------------
 
 void TestCompany::zipEnter_data()
@@ -943,21 +975,43 @@ void TestCompany::zipEnter()
 void TestCompany::zipOtherKeys_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("atStart"); // Home first; otherwise the cursor stays after the code
+    QTest::addColumn<QString>("clipboard");
     QTest::addColumn<bool>("keeps");
-    QTest::newRow("digit") << int(Qt::Key_5) << false;
-    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << false;
-    QTest::newRow("Delete") << int(Qt::Key_Delete) << false;
-    QTest::newRow("Tab") << int(Qt::Key_Tab) << true;
-    QTest::newRow("Right") << int(Qt::Key_Right) << true;
-    QTest::newRow("End") << int(Qt::Key_End) << true;
-    QTest::newRow("F5 saves the address") << int(Qt::Key_F5) << true;
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    // The demo record's code is 135-080.
+    QTest::newRow("digit") << int(Qt::Key_5) << none << true << QString() << false;
+    QTest::newRow("the same digit over itself") << int(Qt::Key_1) << none << true << QString() << true;
+    QTest::newRow("digit past the end") << int(Qt::Key_5) << none << false << QString() << true;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << false << QString() << false;
+    QTest::newRow("Backspace at the start") << int(Qt::Key_Backspace) << none << true << QString() << true;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << true << QString() << false;
+    QTest::newRow("Delete past the end") << int(Qt::Key_Delete) << none << false << QString() << true;
+    QTest::newRow("letter the mask refuses") << int(Qt::Key_X) << none << true << QString() << true;
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << false << QString() << true;
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << false << QString() << true;
+    QTest::newRow("Ctrl+X, nothing selected") << int(Qt::Key_X) << ctrl << false << QString() << true;
+    QTest::newRow("Ctrl+V, another code")
+        << int(Qt::Key_V) << ctrl << true << QStringLiteral("200100") << false;
+    QTest::newRow("Ctrl+V, the same code")
+        << int(Qt::Key_V) << ctrl << true << QStringLiteral("135080") << true;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << none << false << QString() << true;
+    QTest::newRow("Right") << int(Qt::Key_Right) << none << false << QString() << true;
+    QTest::newRow("End") << int(Qt::Key_End) << none << false << QString() << true;
+    QTest::newRow("F5 saves the address") << int(Qt::Key_F5) << none << false << QString() << true;
 }
 
-// Keys that change the code throw its address away; keys that only move about or give a command
-// leave the record's address alone.
+// Keys that change the code throw its address away; keys that leave the code as it was (moving
+// about, selecting, copying, a character the mask refuses, a command) leave the record's address
+// alone, also in the save that follows.
 void TestCompany::zipOtherKeys()
 {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, atStart);
+    QFETCH(QString, clipboard);
     QFETCH(bool, keeps);
     ScreenFixture f(true);
     QVERIFY2(f.ready(), qPrintable(f.db.error()));
@@ -965,15 +1019,27 @@ void TestCompany::zipOtherKeys()
     QVERIFY(screen);
     const QString address = screen->TxtAddr1()->Text();
     QVERIFY(!address.isEmpty());
+    const QString zip = screen->MskZipcode()->Text();
     screen->TxtAddr1()->setEnabled(false);
+    if (!clipboard.isNull())
+        QApplication::clipboard()->setText(clipboard);
     focusBox(screen->MskZipcode());
+    if (atStart)
+        ScreenFixture::key(Qt::Key_Home);
     f.responder.queueAnswer(platform::vbOK);
-    ScreenFixture::key(Qt::Key(key));
+    ScreenFixture::key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     ScreenFixture::settle();
 
+    QCOMPARE(screen->MskZipcode()->Text() == zip, keeps);
     QCOMPARE(screen->TxtAddr1()->Text(), keeps ? address : QString());
     QCOMPARE(screen->TxtAddr1()->isEnabled(), !keeps);
     QCOMPARE(stored(f.db, kDemoNumber).at(5), address);
+
+    f.responder.clear();
+    f.responder.queueAnswer(platform::vbOK);
+    f.toolbar()->Press(kSave);
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 수정하시겠습니까?")});
+    QCOMPARE(stored(f.db, kDemoNumber).at(5), keeps ? address : QStringLiteral("<null>"));
 }
 
 void TestCompany::addressSearch_data()

@@ -7,6 +7,8 @@
 #include "components/controls/cText.h"
 #include "components/controls/lTitle.h"
 #include "components/controls/xPanel.h"
+#include "components/db/clsRecord.h"
+#include "components/db/clsSession.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -113,11 +115,14 @@ private slots:
     void cancelledSaveKeepsMarks();
     void emptyKeyRollsBackWholeSave_data();
     void emptyKeyRollsBackWholeSave();
+    void refusedCommitSaysWhy();
     void refusedUserNeverSeesScreen_data();
     void refusedUserNeverSeesScreen();
     void insertRechecksRights();
     void queryOnlyUserCannotInsertOrSave_data();
     void queryOnlyUserCannotInsertOrSave();
+    void deleteNeedsDeleteRight_data();
+    void deleteNeedsDeleteRight();
     void postalSearch_data();
     void postalSearch();
     void switchingBackRechecksAndQueries();
@@ -500,6 +505,46 @@ void TestGridScreens::emptyKeyRollsBackWholeSave()
     QCOMPARE(stored(f.db, name).size(), 3);
 }
 
+// Every row is written, then the database refuses the commit (a deferred foreign key that a
+// trigger of the table breaks): nothing stays, the box gives the database's reason and panel 1
+// keeps it after the save-failure text; the grid keeps the user's rows for another try.
+void TestGridScreens::refusedCommitSaysWhy()
+{
+    ScreenFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.db.exec(QStringLiteral("create table tparent (id text primary key)"));
+    f.db.exec(QStringLiteral("create table tchild (id text primary key, pid text references tparent (id) "
+                             "deferrable initially deferred)"));
+    f.db.exec(QStringLiteral("create trigger refuse after insert on tcf02 begin insert into tchild values "
+                             "(new.semu_code, 'none'); end"));
+    clsRecord session(gclsSession->GetConnection());
+    QVERIFY(session.MExecute(QStringLiteral("PRAGMA foreign_keys = ON")));
+    GridScreen* screen = f.open(QStringLiteral("FCFI0105"));
+    QVERIFY(screen);
+    sSpread* ss = screen->SS();
+    ScreenFixture::typeCell(ss, 1, 1, QStringLiteral("999"));
+    ScreenFixture::typeCell(ss, 2, 1, QStringLiteral("new office"));
+
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.boxes().size(), std::size_t(2));
+    const platform::ShownBox box = f.responder.boxes().back();
+    QVERIFY2(box.text.contains(QLatin1String("FOREIGN KEY constraint failed")), qPrintable(box.text));
+    QCOMPARE(box.style, 48);
+    QCOMPARE(f.panel(1), u8("자료가 저장되지 않았습니다.(") + box.text + QLatin1Char(')'));
+    QCOMPARE(stored(f.db, QStringLiteral("FCFI0105")), QList<QStringList>{});
+    QCOMPARE(ScreenFixture::mark(ss, 1), QStringLiteral("I"));
+
+    // Once the database takes it, the same rows go through.
+    f.db.exec(QStringLiteral("drop trigger refuse"));
+    f.responder.clear();
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    QCOMPARE(f.db.scalar(QStringLiteral("select semu_name from tcf02 where semu_code = '999'")),
+             QStringLiteral("new office"));
+}
+
 // ---- rights ----------------------------------------------------------------------------------
 
 void TestGridScreens::refusedUserNeverSeesScreen_data()
@@ -612,6 +657,81 @@ void TestGridScreens::queryOnlyUserCannotInsertOrSave()
     ScreenFixture::key(Qt::Key_F2);
     QCOMPARE(ss->GetText(2, 1), before.first().at(1));
     QCOMPARE(f.panel(1), foundText(rows));
+}
+
+void TestGridScreens::deleteNeedsDeleteRight_data()
+{
+    screentest::rightsCases(sl({"FCFI0101", "FCFI0104", "FCFI0105"}));
+}
+
+// Button 8 is grey on these screens for every user, so only the delete flag itself can say who
+// deletes rows: Ctrl+Delete marks nothing without it, and a save that would still delete a row
+// (its mark set before the right was taken away) is refused before anything is written.
+void TestGridScreens::deleteNeedsDeleteRight()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, flags);
+    QFETCH(bool, mayDelete);
+    ScreenFixture f(false, screentest::caseUser(flags, QStringLiteral("CLERK")));
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.grantCase(name, flags);
+    const Table t = tableOf(name);
+    const QString key1 = name == QLatin1String("FCFI0104") ? QStringLiteral("100.011") : QStringLiteral("10");
+    const QString key2 = name == QLatin1String("FCFI0104") ? QStringLiteral("135.080") : QStringLiteral("20");
+    QStringList row1{key1}, row2{key2};
+    for (int c = 1; c < t.columns.size(); ++c) {
+        row1 << QStringLiteral("one");
+        row2 << QStringLiteral("two");
+    }
+    seed(f.db, name, {row1, row2});
+
+    GridScreen* screen = f.open(name);
+    QVERIFY(screen);
+    query(screen);
+    QVERIFY(!f.toolbar()->BtnEnabled(8));
+    QCOMPARE(screen->MayDelete(), mayDelete);
+    sSpread* ss = screen->SS();
+    QCOMPARE(ss->MaxRows(), 2L);
+    ScreenFixture::go(ss, 1, 1);
+    ScreenFixture::key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(ScreenFixture::mark(ss, 1), mayDelete ? QStringLiteral("D") : QString());
+    ScreenFixture::typeCell(ss, ss->MaxCols(), 2, QStringLiteral("changed"));
+
+    f.responder.clear();
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    auto keysAndLast = [&] {
+        QStringList out;
+        for (const QStringList& row : stored(f.db, name))
+            out << row.first() + QLatin1Char('=') + row.at(t.columns.size() - 1);
+        return out;
+    };
+    const QString changed2 = key2 + QStringLiteral("=changed");
+    const QStringList kept =
+        mayDelete ? QStringList{changed2} : QStringList{key1 + QStringLiteral("=one"), changed2};
+    QCOMPARE(keysAndLast(), kept);
+    if (mayDelete)
+        return;
+
+    // A "D" mark left from before: the whole save is refused with the rights check's box.
+    ScreenFixture::typeCell(ss, ss->MaxCols(), 2, QStringLiteral("again"));
+    ss->SetText(0, 1, QStringLiteral("D"));
+    f.responder.clear();
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{refusalText()});
+    QCOMPARE(f.responder.boxes().front().title, u8("사용권한"));
+    QCOMPARE(f.panel(1), u8("자료 저장이 취소되었습니다."));
+    QCOMPARE(keysAndLast(), (QStringList{key1 + QStringLiteral("=one"), changed2}));
+    QCOMPARE(ScreenFixture::mark(ss, 1) + ScreenFixture::mark(ss, 2), QStringLiteral("DU"));
+    // Ctrl+Delete still takes the mark back, and the rest of the save then goes through.
+    ScreenFixture::go(ss, 1, 1);
+    ScreenFixture::key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(ScreenFixture::mark(ss, 1), QString());
+    f.responder.clear();
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(keysAndLast(), (QStringList{key1 + QStringLiteral("=one"), key2 + QStringLiteral("=again")}));
 }
 
 void TestGridScreens::postalSearch_data()

@@ -168,6 +168,8 @@ private slots:
     void statements_data();
     void statements();
     void typedNameChoosesCategory();
+    void leavingNameBoxShowsCategoryInUse_data();
+    void leavingNameBoxShowsCategoryInUse();
     void saveShownRows_data();
     void saveShownRows();
     void insertOverStoredKeys_data();
@@ -176,6 +178,8 @@ private slots:
     void saveRefusedOrCancelled();
     void deleteMovesOn_data();
     void deleteMovesOn();
+    void deleteNeedsDeleteRight_data();
+    void deleteNeedsDeleteRight();
     void emptyCategoryTakesNewKeys_data();
     void emptyCategoryTakesNewKeys();
     void queryOnlyUser_data();
@@ -467,6 +471,94 @@ void TestHeaderDetail::typedNameChoosesCategory()
     QCOMPARE(screen->CboUpmugu_Code1()->currentText(), u8("생산관리"));
 }
 
+void TestHeaderDetail::leavingNameBoxShowsCategoryInUse_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("start"); // the category chosen before; "" = none (after F3)
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leave"); // "Tab", "Enter" or "F5"
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("keys"); // the detail rows F2 then reads
+
+    for (const QString& n : {QStringLiteral("FCFI0102"), QStringLiteral("FCFI0103")}) {
+        const QByteArray p = n.toLatin1() + ' ';
+        QTest::newRow(p + "part of another name")
+            << n << u8("생산관리") << u8("인사") << QStringLiteral("Tab") << u8("생산관리")
+            << QStringLiteral("30") << sl({"07", "08"});
+        QTest::newRow(p + "part of the same name")
+            << n << u8("생산관리") << u8("생산") << QStringLiteral("Tab") << u8("생산관리")
+            << QStringLiteral("30") << sl({"07", "08"});
+        QTest::newRow(p + "another name whole")
+            << n << u8("생산관리") << u8("회계관리") << QStringLiteral("Tab") << u8("회계관리")
+            << QStringLiteral("20") << sl({"05"});
+        QTest::newRow(p + "a name two categories share")
+            << n << u8("생산관리") << u8("인사관리") << QStringLiteral("Tab") << u8("생산관리")
+            << QStringLiteral("30") << sl({"07", "08"});
+        QTest::newRow(p + "name in other letter case")
+            << n << u8("생산관리") << QStringLiteral("o'brien") << QStringLiteral("Tab") << u8("생산관리")
+            << QStringLiteral("30") << sl({"07", "08"});
+        QTest::newRow(p + "name with a quote")
+            << n << u8("생산관리") << QStringLiteral("O'Brien") << QStringLiteral("Enter")
+            << QStringLiteral("O'Brien") << QStringLiteral("4'") << sl({"Q'"});
+        QTest::newRow(p + "Enter") << n << u8("생산관리") << u8("회계") << QStringLiteral("Enter")
+                                   << u8("생산관리") << QStringLiteral("30") << sl({"07", "08"});
+        QTest::newRow(p + "F5 in the box") << n << u8("생산관리") << u8("회계") << QStringLiteral("F5")
+                                           << u8("생산관리") << QStringLiteral("30") << sl({"07", "08"});
+        QTest::newRow(p + "none chosen, part of a name")
+            << n << QString() << u8("생산") << QStringLiteral("Tab") << QString() << QString()
+            << sl({"01", "02"});
+        QTest::newRow(p + "none chosen, a whole name")
+            << n << QString() << u8("회계관리") << QStringLiteral("Tab") << u8("회계관리")
+            << QStringLiteral("20") << sl({"05"});
+    }
+}
+
+// Leaving the name box never leaves it showing a name other than that of the category whose
+// code the detail query and the save use.
+void TestHeaderDetail::leavingNameBoxShowsCategoryInUse()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, start);
+    QFETCH(QString, typed);
+    QFETCH(QString, leave);
+    QFETCH(QString, shown);
+    QFETCH(QString, code);
+    QFETCH(QStringList, keys);
+    ScreenFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    seedStandard(f, name);
+    // A second category of the name 인사관리, after 10 in code order.
+    seedCategories(f.db, {sl({"50", "인사관리"})});
+    HeaderDetailScreen* screen = openScreen(f, name);
+    QVERIFY(screen);
+    QComboBox* names = screen->CboUpmugu_Code1();
+    if (start.isEmpty())
+        run(f, screen, QStringLiteral("F3"));
+    else
+        choose(screen, start);
+
+    names->lineEdit()->setFocus();
+    ScreenFixture::key(Qt::Key_A, Qt::ControlModifier);
+    ScreenFixture::type(typed);
+    QCOMPARE(names->currentText(), typed);
+    f.responder.queueAnswer(platform::vbCancel);
+    if (leave == QLatin1String("Tab"))
+        ScreenFixture::key(Qt::Key_Tab);
+    else if (leave == QLatin1String("Enter"))
+        ScreenFixture::key(Qt::Key_Return);
+    else
+        ScreenFixture::key(Qt::Key_F5);
+    ScreenFixture::settle();
+    QCOMPARE(names->currentText(), shown);
+    QCOMPARE(screen->CboUpmugu_Code()->currentText(), code);
+
+    // The detail rows read are the shown category's (with none chosen, the first category's).
+    run(f, screen, QStringLiteral("F2"));
+    QCOMPARE(gridKeys(screen), keys);
+    QCOMPARE(names->currentText(), shown.isEmpty() ? u8("인사관리") : shown);
+}
+
 // ---- saving ----------------------------------------------------------------------------------
 
 void TestHeaderDetail::saveShownRows_data()
@@ -702,6 +794,70 @@ void TestHeaderDetail::deleteMovesOn()
     QCOMPARE(screen->CboUpmugu_Code()->currentText(), endCode);
     QCOMPARE(gridKeys(screen), endKeys);
     QCOMPARE(screen->Mode(), endMode);
+}
+
+void TestHeaderDetail::deleteNeedsDeleteRight_data()
+{
+    screentest::rightsCases(sl({"FCFI0102", "FCFI0103"}));
+}
+
+// Both delete roads need the delete flag: a detail row marked with Ctrl+Delete and saved, and
+// the delete command of the whole category, also when it is called by name past its grey button.
+void TestHeaderDetail::deleteNeedsDeleteRight()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, flags);
+    QFETCH(bool, mayDelete);
+    ScreenFixture f(false, screentest::caseUser(flags, QStringLiteral("CLERK")));
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.grantCase(name, flags);
+    seedStandard(f, name);
+    HeaderDetailScreen* screen = openScreen(f, name);
+    QVERIFY(screen);
+    QCOMPARE(f.toolbar()->BtnEnabled(kDelete), mayDelete);
+    show(f, screen, u8("인사관리"));
+    sSpread* ss = screen->SS();
+    QCOMPARE(gridKeys(screen), sl({"01", "02"}));
+
+    ScreenFixture::go(ss, 1, 1);
+    ScreenFixture::key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(ScreenFixture::mark(ss, 1), mayDelete ? QStringLiteral("D") : QString());
+    f.responder.queueAnswer(platform::vbOK);
+    run(f, screen, QStringLiteral("F5"));
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    QCOMPARE(gridKeys(screen), mayDelete ? sl({"02"}) : sl({"01", "02"}));
+
+    if (!mayDelete) {
+        // A mark left from before: refused before anything is written.
+        ScreenFixture::typeCell(ss, 2, 2, QStringLiteral("kept"));
+        ss->SetText(0, 1, QStringLiteral("D"));
+        const QList<QStringList> before = stored(f.db, name);
+        f.responder.clear();
+        run(f, screen, QStringLiteral("F5"));
+        QCOMPARE(f.responder.texts(),
+                 QStringList{u8("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.")});
+        QCOMPARE(stored(f.db, name), before);
+        QCOMPARE(ScreenFixture::mark(ss, 1) + ScreenFixture::mark(ss, 2), QStringLiteral("DU"));
+    }
+
+    // The whole category: F4 where the button is on, by name where it is grey.
+    const int categoryRows = int(f.db.scalar(QStringLiteral("select count(*) from %1 where %2 = '10'")
+                                                 .arg(detailOf(name).table, detailOf(name).category))
+                                     .toInt());
+    f.responder.clear();
+    f.responder.queueAnswer(platform::vbOK);
+    if (mayDelete)
+        run(f, screen, QStringLiteral("F4"));
+    else
+        QVERIFY(QMetaObject::invokeMethod(screen, "Data_del"));
+    ScreenFixture::settle();
+    QCOMPARE(f.responder.texts(),
+             QStringList{mayDelete ? u8("자료를 삭제하시겠습니까?")
+                                   : u8("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.")});
+    QCOMPARE(f.db.scalar(QStringLiteral("select count(*) from %1 where %2 = '10'")
+                             .arg(detailOf(name).table, detailOf(name).category))
+                 .toInt(),
+             mayDelete ? 0 : categoryRows);
 }
 
 // ---- the programs screen's own rules ---------------------------------------------------------

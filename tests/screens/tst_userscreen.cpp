@@ -165,7 +165,10 @@ private slots:
     void enterAddsRowOnlyInLastCell_data();
     void enterAddsRowOnlyInLastCell();
     void saveInsertsChangesAndDeletes();
+    void deleteNeedsDeleteRight_data();
+    void deleteNeedsDeleteRight();
     void rotationComesBackAfterThree();
+    void failedRotationRollsBackAndSays_data();
     void failedRotationRollsBackAndSays();
     void rotationNeedsTheSaveRight_data();
     void rotationNeedsTheSaveRight();
@@ -859,6 +862,55 @@ void TestUserScreen::saveInsertsChangesAndDeletes()
     QCOMPARE(f.panel(1), foundText(ss->MaxRows()));
 }
 
+void TestUserScreen::deleteNeedsDeleteRight_data()
+{
+    screentest::rightsCases(sl({"FCFI0301"}));
+}
+
+// The register greys button 8 for every user, so the delete flag itself decides whether
+// Ctrl+Delete marks a user and whether a save may delete one.
+void TestUserScreen::deleteNeedsDeleteRight()
+{
+    QFETCH(QString, flags);
+    QFETCH(bool, mayDelete);
+    // 20004 has no permission row of its own.
+    UserFixture f(true, screentest::caseUser(flags, QStringLiteral("20004")));
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.grantCase(QStringLiteral("FCFI0301"), flags);
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    QVERIFY(!f.toolbar()->BtnEnabled(8));
+    sSpread* ss = screen->SS();
+    auto users = [&] { return f.db.scalar(QStringLiteral("select count(*) from tcfuser")).toInt(); };
+    const int before = users();
+
+    ScreenFixture::go(ss, 1, rowOf(ss, QStringLiteral("20006")));
+    ScreenFixture::key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(ScreenFixture::mark(ss, rowOf(ss, QStringLiteral("20006"))),
+             mayDelete ? QStringLiteral("D") : QString());
+    const long changed = rowOf(ss, QStringLiteral("20005"));
+    ScreenFixture::typeCell(ss, 8, changed, QStringLiteral("010-9"));
+    f.responder.clear();
+    f.responder.queueAnswer(platform::vbOK);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    QCOMPARE(users(), mayDelete ? before - 1 : before);
+    QCOMPARE(f.db.scalar(QStringLiteral("select TEL_NO from tcfuser where emp_code = '20005'")),
+             QStringLiteral("010-9"));
+    if (mayDelete)
+        return;
+
+    // A mark left from before: the save is refused before anything is written.
+    ScreenFixture::typeCell(ss, 8, rowOf(ss, QStringLiteral("20005")), QStringLiteral("010-0"));
+    ss->SetText(0, rowOf(ss, QStringLiteral("20006")), QStringLiteral("D"));
+    f.responder.clear();
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{u8("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.")});
+    QCOMPARE(users(), before);
+    QCOMPARE(f.db.scalar(QStringLiteral("select TEL_NO from tcfuser where emp_code = '20005'")),
+             QStringLiteral("010-9"));
+}
+
 // ---- the day/night rotation --------------------------------------------------------------------
 
 void TestUserScreen::rotationComesBackAfterThree()
@@ -935,13 +987,31 @@ void TestUserScreen::rotationComesBackAfterThree()
     QVERIFY(FCFI0301::fnDayNightSQL().endsWith(QStringLiteral("           End \n")));
 }
 
+void TestUserScreen::failedRotationRollsBackAndSays_data()
+{
+    QTest::addColumn<QString>("workGubn");
+    QTest::addColumn<QString>("reason"); // the database's own text; "" = it gives none
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the database's reason")
+        << QStringLiteral("0") << QStringLiteral("shift plan locked") << QStringLiteral("shift plan locked");
+    QTest::newRow("no reason, Korean")
+        << QStringLiteral("0") << QString() << u8("데이터베이스가 수정을 거부했습니다.");
+    QTest::newRow("no reason, Vietnamese")
+        << QStringLiteral("1") << QString() << QStringLiteral("Co so du lieu tu choi cap nhat.");
+}
+
 void TestUserScreen::failedRotationRollsBackAndSays()
 {
+    QFETCH(QString, workGubn);
+    QFETCH(QString, reason);
+    QFETCH(QString, shown);
     UserFixture f;
     QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    sbMsg_Load(workGubn);
     // The database refuses one of the rows, after others of the same statement were updated.
     f.db.exec(QStringLiteral("create trigger refuse before update on tcfuser when old.emp_code = '20006' "
-                             "begin select raise(abort, 'shift plan locked'); end"));
+                             "begin select raise(abort, '%1'); end")
+                  .arg(reason));
     const QString read =
         QStringLiteral("select emp_code, ifnull(DAY_gubun, '') from tcfuser order by emp_code");
     const QList<QStringList> start = f.db.rows(read);
@@ -953,8 +1023,7 @@ void TestUserScreen::failedRotationRollsBackAndSays()
     QCOMPARE(f.db.rows(read), start);
     QCOMPARE(UserFixture::column(screen->SS(), 9), codes);
     QCOMPARE(f.responder.boxes().size(), std::size_t(1));
-    QVERIFY2(f.responder.boxes().front().text.contains(QLatin1String("shift plan locked")),
-             qPrintable(f.responder.boxes().front().text));
+    QCOMPARE(f.responder.boxes().front().text, shown);
     QCOMPARE(f.responder.boxes().front().style, 48);
     QCOMPARE(f.responder.boxes().front().title, gsMsgTitle);
 

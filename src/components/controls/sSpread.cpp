@@ -233,7 +233,7 @@ void sSpread::toggleDeleteMark(long row)
     if (mark == markDelete) {
         m->setCellText(0, row, info.markBeforeDelete.isNull() ? QString() : QString(info.markBeforeDelete));
         info.markBeforeDelete = QChar();
-    } else {
+    } else if (m_rowDeleteAllowed) {
         info.markBeforeDelete = mark.isEmpty() ? QChar() : mark.at(0);
         m->setCellText(0, row, markDelete);
     }

@@ -10,7 +10,9 @@
 //   "I"  the user changed a cell of any other row (an empty row, a row added by MaxRows or by a
 //        key), or added the row with Enter in the last row or with the Insert key;
 //   "D"  the user pressed Ctrl+Delete on the row (on each selected row when whole rows are
-//        selected); Ctrl+Delete on a "D" row gives it back the mark it had before.
+//        selected); Ctrl+Delete on a "D" row gives it back the mark it had before. While row
+//        deletes are not allowed (setRowDeleteAllowed(false): a user without the delete right)
+//        Ctrl+Delete marks nothing; it still takes a "D" mark back.
 // A row that already carries "I", "U" or "D" keeps it when the user edits it again. Marks never
 // change a cell's data; programmatic changes (SetText, setText, fills, clearing) never mark.
 //
@@ -86,6 +88,11 @@ public:
     bool EnterMaxRowsAdd() const { return m_enterMaxRowsAdd; }
     void setEnterMaxRowsAdd(bool on) { m_enterMaxRowsAdd = on; }
 
+    // Whether Ctrl+Delete may mark rows "D" (on unless switched off); the save drivers refuse a
+    // save that would delete a row of a grid that may not mark any.
+    bool RowDeleteAllowed() const { return m_rowDeleteAllowed; }
+    void setRowDeleteAllowed(bool on) { m_rowDeleteAllowed = on; }
+
     // True when row r was read from the database by sbDataSSFill2 (a user edit marks it "U").
     bool RowFromDatabase(long row) const;
 
@@ -98,4 +105,5 @@ private:
 
     std::vector<int> m_fieldFlags;
     bool m_enterMaxRowsAdd = true;
+    bool m_rowDeleteAllowed = true;
 };

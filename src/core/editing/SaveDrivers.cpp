@@ -2,10 +2,12 @@
 
 #include "components/controls/SpreadBase.h"
 #include "components/controls/StatusBar.h"
+#include "components/controls/sSpread.h"
 #include "components/db/clsRecord.h"
 #include "core/ErrorBox.h"
 #include "core/FYFMAIN.h"
 #include "core/Globals.h"
+#include "core/UserRights.h"
 #include "core/editing/GridHelpers.h"
 #include "core/editing/InputChecks.h"
 #include "core/editing/RecordValues.h"
@@ -147,6 +149,30 @@ long fnRowCount(QWidget* grid)
     return rows;
 }
 
+// A save that would delete a row of a grid on which the user may not delete: the grid marks no
+// row for that user, but a mark can outlast the right (set before the right was taken away). The
+// rights check's refusal, before anything is written. Only a complete row marked "D" would be
+// deleted (or cleared); an empty one is passed over and a partly filled one stops the save anyway.
+bool fnDeleteRefused(QWidget* grid, const std::vector<SSFieldInfo>& columns)
+{
+    const auto* spread = qobject_cast<const sSpread*>(grid);
+    if (!spread || spread->RowDeleteAllowed())
+        return false;
+    const long rows = fnRowCount(grid);
+    for (long row = 1; row <= rows; ++row) {
+        if (fnRowMark(grid, row) != QLatin1String("D"))
+            continue;
+        bool complete = false;
+        fnTryStep([&] { complete = fnChk_SSRowInput(grid, columns, row) == ROW_COMPLETE; });
+        if (complete) {
+            sbAuth_Refused();
+            sbPanel1(gsMsgSaveCancel);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The walk over the rows shared by both grid drivers. statementFor(mark, row) gives the
 // statement a driver runs for one complete row; nullopt = the row is passed over.
 template <typename RowStatement>
@@ -257,6 +283,8 @@ bool fnDataSS_Save(const QString& table, std::vector<SSFieldInfo>& columns, QWid
                    int mode, int upsert)
 {
     sbGrid_FinishEdit(grid);
+    if (fnDeleteRefused(grid, columns))
+        return true;
     if (!fnAskGrid(mode))
         return true;
     return fnWalkRows(grid, record, columns, false,
@@ -280,6 +308,8 @@ bool fnDataSS_Save2(const QString& table, std::vector<FieldInfo>& header, std::v
                     QWidget* grid, clsRecord& record, int mode, int upsert, int headerSwitch)
 {
     sbGrid_FinishEdit(grid);
+    if (fnDeleteRefused(grid, columns))
+        return true;
     if (fnRequiredMissing(header))
         return true;
     if (!fnAskGrid(mode))
@@ -336,7 +366,7 @@ private:
 QString fnDbErrorText(const clsRecord& record)
 {
     const QString text = record.LastError();
-    return text.isEmpty() ? QStringLiteral("The database refused the transaction.") : text;
+    return text.isEmpty() ? gsMsgDbTrans : text;
 }
 
 } // namespace
@@ -355,8 +385,11 @@ bool fnSave_InTrans(clsRecord& record, const std::function<bool()>& driver)
     }
     if (!trans.commit()) {
         // The driver has already reported success; the refused commit must not stand as one.
-        sbShowError(fnDbErrorText(record));
-        sbPanel1(gsMsgSaveFail);
+        // Panel 1 keeps the database's reason once its box is gone, as a refused row keeps its
+        // row number.
+        const QString cause = fnDbErrorText(record);
+        sbShowError(cause);
+        sbPanel1(gsMsgSaveFail + QLatin1Char('(') + cause + QLatin1Char(')'));
         return false;
     }
     return true;

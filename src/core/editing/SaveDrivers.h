@@ -8,6 +8,10 @@
 // changed, by someone else meanwhile) fails like a refused statement, with that cause; a delete
 // of a row that is already gone is a success.
 //
+// A grid save that would delete a row of a grid that may not mark rows for deletion (its user
+// lacks the delete right, sSpread::RowDeleteAllowed) shows the rights check's refusal box and
+// writes nothing.
+//
 // Every driver answers True when nothing was done or something failed (the caller rolls back)
 // and False when the work was done (the caller commits); fnSave_InTrans is that protocol.
 #pragma once
@@ -47,5 +51,6 @@ bool fnDataSS_Save2(const QString& table, std::vector<FieldInfo>& header, std::v
 // The screens' calling protocol: BeginTrans on the record component, the driver, RollbackTrans
 // when it answers True, else CommitTrans. Returns True when the work was committed (the screen
 // then queries again or moves on). A transaction that cannot begin runs no driver; a commit the
-// database refuses is rolled back; both show the error box and return False.
+// database refuses is rolled back and panel 1 reads the save-failure text followed by the
+// database's reason in parentheses; both show the error box and return False.
 bool fnSave_InTrans(clsRecord& record, const std::function<bool()>& driver);

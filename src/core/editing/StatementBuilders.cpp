@@ -273,7 +273,7 @@ bool exists(const QString& sql)
     clsRecord record;
     fnTryStep([&] {
         if (!gclsSession)
-            throw RuntimeError(QStringLiteral("No database connection."));
+            throw RuntimeError(gsMsgDbNoConnection);
         record.SetConnection(gclsSession->GetConnection());
     });
     fnTryStep([&] { record.OpenResult(sql, 1, 3); });

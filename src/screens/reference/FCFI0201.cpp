@@ -21,6 +21,7 @@
 #include "screens/reference/ScreenParts.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -115,31 +116,6 @@ QString fnZipAddress()
     return QStringLiteral("sido + ' ' + gugun + ' ' + dong");
 }
 
-// Keys that only move about, switch modes or give commands: they leave the zip box's code as it
-// is, so they must not throw away the address that belongs to it.
-bool fnKey_KeepsText(int keyCode)
-{
-    switch (keyCode) {
-    case vbkeys::vbKeyTab:
-    case vbkeys::vbKeyShift:
-    case vbkeys::vbKeyControl:
-    case vbkeys::vbKeyMenu:
-    case vbkeys::vbKeyEscape:
-    case vbkeys::vbKeyPageUp:
-    case vbkeys::vbKeyPageDown:
-    case vbkeys::vbKeyEnd:
-    case vbkeys::vbKeyHome:
-    case vbkeys::vbKeyLeft:
-    case vbkeys::vbKeyUp:
-    case vbkeys::vbKeyRight:
-    case vbkeys::vbKeyDown:
-    case vbkeys::vbKeyInsert:
-        return true;
-    default:
-        return keyCode >= vbkeys::vbKeyF1 && keyCode <= vbkeys::vbKeyF1 + 11;
-    }
-}
-
 } // namespace
 
 FCFI0201::FCFI0201(QWidget* parent) : ScreenForm(QStringLiteral("FCFI0201"), fnCaption(), parent)
@@ -218,6 +194,12 @@ void FCFI0201::buildLayout()
     // The controls' own events.
     connect(m_mskZipcode, &MaskEdBox::KeyDown, this,
             [this](int& KeyCode, int Shift) { fnTryStep([&] { MskZipcode_KeyDown(KeyCode, Shift); }); });
+    // The user's edit of the code (typed, deleted, pasted, cut) comes before the change that
+    // follows it, so the text shown before the edit is still at hand to compare with.
+    connect(m_mskZipcode->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { fnTryStep([&] { MskZipcode_Edited(); }); });
+    connect(m_mskZipcode, &MaskEdBox::Change, this, [this] { m_zipShown = m_mskZipcode->Text(); });
+    m_zipShown = m_mskZipcode->Text();
     connect(m_txtAddr1, &cText::KeyDown, this,
             [this](int& KeyCode, int Shift) { fnTryStep([&] { TxtAddr1_KeyDown(KeyCode, Shift); }); });
     for (const bool fromName : {false, true}) {
@@ -424,6 +406,9 @@ void FCFI0201::Data_save()
 
 void FCFI0201::Data_del()
 {
+    // No button reaches it here (8 is grey for everyone), so the right itself decides.
+    if (!fnDelete_Allowed())
+        return;
     if (m_mode != fnModeQuery()) {
         screenparts::sbDelete_Refused();
         return;
@@ -494,9 +479,21 @@ void FCFI0201::MskZipcode_KeyDown(int& KeyCode, int /*Shift*/)
         SbZipCode_Find(m_mskZipcode, m_txtAddr1);
         return;
     }
-    if (fnKey_KeepsText(KeyCode))
-        return;
-    // The code is being changed: its address no longer holds.
+    // Enter on a code that cannot be looked up leaves no address for it.
+    if (KeyCode == kKeyEnter)
+        sbAddr1_Release();
+}
+
+void FCFI0201::MskZipcode_Edited()
+{
+    // Only a code that really changed loses its address: copying, selecting, or a character the
+    // mask refuses leaves the code, and so the address, as they were.
+    if (m_mskZipcode->Text() != m_zipShown)
+        sbAddr1_Release();
+}
+
+void FCFI0201::sbAddr1_Release()
+{
     m_txtAddr1->setEnabled(true);
     m_txtAddr1->setText(QString());
 }

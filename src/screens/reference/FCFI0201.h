@@ -92,6 +92,10 @@ private:
     clsRecord& record();
 
     void MskZipcode_KeyDown(int& KeyCode, int Shift);
+    // The user edited the zip box's text.
+    void MskZipcode_Edited();
+    // The first address line emptied and open for typing: the code it belonged to is gone.
+    void sbAddr1_Release();
     void TxtAddr1_KeyDown(int& KeyCode, int Shift);
     // The tax-office popup, from the code box (fromName false) or the name box.
     void sbGwanse_Find(bool fromName);
@@ -118,6 +122,8 @@ private:
     // The tax-office code box (0) and name box (1) whose change a popup's focus swallowed: the
     // look-up is still owed when the user leaves the box.
     std::array<bool, 2> m_gwansePending{};
+    // The zip box's text as last shown, before a user's edit replaces it.
+    QString m_zipShown;
 
     xPanel* m_panel = nullptr;
     cText* m_txtSaupName = nullptr;

@@ -32,6 +32,9 @@ GridScreen::GridScreen(const GridScreenDef& def, QWidget* parent)
 {
     setGreyedRanges(m_def.greyed);
     buildLayout();
+    // Button 8 is grey on these screens for every user: rows are deleted by their marks, which
+    // only a user with the delete right can set.
+    sbRowDeletes_Follow(m_ss);
     // The form's load event.
     sbSS_Init();
 }

@@ -52,6 +52,7 @@ HeaderDetailScreen::HeaderDetailScreen(const HeaderDetailDef& def, QWidget* pare
     // Print (9) is offered but does nothing; find (1) is not offered.
     setGreyedRanges({{1, 1}, {9, 9}});
     buildLayout();
+    sbRowDeletes_Follow(m_ss);
     // The form's load event.
     sbRecord_Init(m_clsRecord);
     sbKeyField_Init();
@@ -98,6 +99,12 @@ void HeaderDetailScreen::buildLayout()
     // Only the user's typing: a name set from code (two categories may share it) must not
     // choose again.
     connect(m_cboName->lineEdit(), &QLineEdit::textEdited, this, &HeaderDetailScreen::nameTyped);
+    // Leaving the box (or Enter in it) settles what it shows, by the screen's rule alone: the
+    // combo's own choice there takes the first name that matches in any letter case, also one
+    // that two categories share.
+    disconnect(m_cboName->lineEdit(), &QLineEdit::editingFinished, m_cboName, nullptr);
+    disconnect(m_cboName->lineEdit(), &QLineEdit::returnPressed, m_cboName, nullptr);
+    connect(m_cboName->lineEdit(), &QLineEdit::editingFinished, this, &HeaderDetailScreen::sbName_Settle);
 
     m_panel2 = fnPanel_Add(this, QStringLiteral("SSPanel2"), m_def.panel);
     m_ss = fnGrid_Add(m_panel2, m_def.grid, true, true);
@@ -108,13 +115,38 @@ void HeaderDetailScreen::buildLayout()
     m_cboName->setFocus();
 }
 
+int HeaderDetailScreen::fnNamed(const QString& text) const
+{
+    int found = -1;
+    for (int i = 0; i < m_cboName->count(); ++i) {
+        if (m_cboName->itemText(i) != text)
+            continue;
+        if (found >= 0)
+            return -1; // two categories share the name: it names neither
+        found = i;
+    }
+    return found;
+}
+
 void HeaderDetailScreen::nameTyped(const QString& text)
 {
-    // A typed text that is an entry's name chooses that entry, so the code follows; any other
-    // text leaves the code as it was.
-    const int index = m_cboName->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A typed text that names one entry chooses that entry, so the code follows; any other text
+    // leaves the code as it was.
+    const int index = fnNamed(text);
     if (index >= 0 && index != m_cboName->currentIndex())
         m_cboName->setCurrentIndex(index);
+}
+
+void HeaderDetailScreen::sbName_Settle()
+{
+    // The box never shows a name other than that of the category whose code is in use: a text
+    // that names one category chooses it, any other text (part of a name, say) gives way to the
+    // name of the category in use, or to nothing when none is chosen.
+    nameTyped(m_cboName->currentText());
+    const int index = m_cboName->currentIndex();
+    const QString shown = index >= 0 ? m_cboName->itemText(index) : QString();
+    if (m_cboName->currentText() != shown)
+        m_cboName->setEditText(shown);
 }
 
 void HeaderDetailScreen::sbKeyField_Init()
@@ -299,6 +331,9 @@ void HeaderDetailScreen::Data_insert()
 
 void HeaderDetailScreen::Data_save()
 {
+    // F5 or the toolbar while the user is still typing in the name box: the save is for the
+    // category the box then shows.
+    sbName_Settle();
     clsRecord& rec = record();
     const bool committed = fnSave_InTrans(
         rec, [&] { return fnDataSS_Save2(m_def.table, detailKeys(), m_columns, m_ss, rec, 1, 0, 0); });
@@ -308,6 +343,8 @@ void HeaderDetailScreen::Data_save()
 
 void HeaderDetailScreen::Data_del()
 {
+    if (!fnDelete_Allowed())
+        return;
     if (m_mode != fnModeQuery()) {
         screenparts::sbDelete_Refused();
         return;

@@ -120,6 +120,11 @@ private:
     void sbKeyField_Init();
     void sbSS_Init();
     void nameTyped(const QString& text);
+    // The index of the one category of that name; -1 for none, or for a name two share.
+    int fnNamed(const QString& text) const;
+    // Leaving the name box: the text chooses the category it names, or the box shows the name of
+    // the category in use again.
+    void sbName_Settle();
     clsRecord& record();
     // The key list the detail rows are saved and deleted with.
     std::vector<FieldInfo>& detailKeys();

@@ -124,7 +124,7 @@ void sbDelete_Refused()
 void sbQuery_Failed(ScreenForm* screen, const clsRecord& record)
 {
     const QString why = record.LastError();
-    sbShowError(why.isEmpty() ? QStringLiteral("The query could not be opened.") : why);
+    sbShowError(why.isEmpty() ? gsMsgDbQuery : why);
     QMetaObject::invokeMethod(screen, &ScreenForm::Unload, Qt::QueuedConnection);
 }
 

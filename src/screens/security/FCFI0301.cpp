@@ -332,7 +332,7 @@ void FCFI0301::CMDDN_Change_Click()
                 return false;
             refused = rec.LastError();
             if (refused.isEmpty())
-                refused = QStringLiteral("The database refused the update.");
+                refused = gsMsgDbUpdate;
             return true;
         });
         // A refused rotation is rolled back by now; the user must not take it for done.

@@ -145,7 +145,7 @@ DbConnection* sharedConnection()
 QString fnDbError(const clsRecord& rec)
 {
     const QString why = rec.LastError();
-    return why.isEmpty() ? QStringLiteral("The statement could not be run.") : why;
+    return why.isEmpty() ? gsMsgDbStatement : why;
 }
 
 // Runs one batch inside a transaction of its own: committed when the batch succeeded, rolled
