@@ -16,9 +16,9 @@ extern FYFMAIN* gfrmMain;
 // The one connection component of the run.
 extern std::unique_ptr<clsSession> gclsSession;
 
-extern QString gsUserID;    // REG_USERID: rights and audit stamps
-extern QString gsUserName;  // REG_USERNAME: status-bar panel 3
-extern QString gsWorkGubn;  // REG_WORK_GUBN: exactly "1" selects the Vietnamese texts
+extern QString gsUserID;   // REG_USERID: rights and audit stamps
+extern QString gsUserName; // REG_USERNAME: status-bar panel 3
+extern QString gsWorkGubn; // REG_WORK_GUBN: exactly "1" selects the Vietnamese texts
 
 // The administrator account id of the installation ("ADMIN" when not set); compared without
 // regard to case.
@@ -30,6 +30,8 @@ extern QString gsMsgInsAsk, gsMsgInsOk, gsMsgInsFail, gsMsgInsCancel;
 extern QString gsMsgSaveAsk, gsMsgSaveOk, gsMsgSaveFail, gsMsgSaveCancel;
 extern QString gsMsgUpdAsk, gsMsgUpdOk, gsMsgUpdFail, gsMsgUpdCancel;
 extern QString gsMsgNoData, gsMsgFound, gsMsgBaseMissing;
+// A date cell refused a date that does not exist (or lies outside the cell's range).
+extern QString gsMsgDateInvalid;
 extern QString gsMsgTitle;
 
 // The key side of the eleven screen commands: key code of each index (decimal text, compared as
