@@ -3,6 +3,7 @@
 // resignation date and toggle, department popup, Enter in the last cell), saved and rotated into a
 // real SQLite database made from the schema and the demo data.
 #include "ScreenFixture.h"
+#include "support/InputEntry.h"
 #include "support/TestSupport.h"
 
 #include "components/codehelp/CodeSearchDialog.h"
@@ -175,6 +176,11 @@ private slots:
     void resizeFollowsForm();
     void insertLeavesOneEmptyRowWithLists();
     void failedQueryClosesScreen();
+    void valuesAtColumnWidths_data();
+    void valuesAtColumnWidths();
+    void resignationDatesAtTheirEdges_data();
+    void resignationDatesAtTheirEdges();
+    void passwordKeptOutOfBoxes();
 };
 
 // ---- opening -----------------------------------------------------------------------------------
@@ -1118,6 +1124,130 @@ void TestUserScreen::failedQueryClosesScreen()
     QCOMPARE(f.responder.boxes().front().style, 48);
     QCOMPARE(f.responder.boxes().front().title, gsMsgTitle);
     QCOMPARE(platform::MousePointer(), 0);
+}
+
+// ---- input at the edges -------------------------------------------------------------------------
+
+// The register's text cells take at most what their columns of tcfuser hold, never half a
+// character and no control character; the password as much as the others.
+void TestUserScreen::valuesAtColumnWidths_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("stored");
+    const QString emoji = u8("\xF0\x9F\x98\x80");
+    struct Column
+    {
+        int col;
+        const char* column;
+        int width; // of the column in tcfuser
+    };
+    for (const Column& c : {Column{2, "emp_kname", 20}, Column{3, "password", 12}, Column{8, "TEL_NO", 15}}) {
+        const QString full(c.width, QLatin1Char('k'));
+        for (const testsupport::Entry entry : {testsupport::Entry::Key, testsupport::Entry::Paste}) {
+            const char* how = testsupport::entryName(entry);
+            const int e = int(entry);
+            QTest::addRow("%s, %s, at the width", c.column, how) << c.col << c.column << e << full << full;
+            QTest::addRow("%s, %s, far above", c.column, how)
+                << c.col << c.column << e << QString(10000, QLatin1Char('k')) << full;
+            QTest::addRow("%s, %s, emoji at the cut", c.column, how)
+                << c.col << c.column << e << full.left(c.width - 1) + emoji + QStringLiteral("k")
+                << full.left(c.width - 1);
+            QTest::addRow("%s, %s, NUL and control characters", c.column, how)
+                << c.col << c.column << e
+                << QStringLiteral("se") + QChar(0) + QStringLiteral("cr\te") + QChar(0x1B) +
+                       QStringLiteral("t")
+                << QStringLiteral("secret");
+        }
+    }
+}
+
+void TestUserScreen::valuesAtColumnWidths()
+{
+    QFETCH(int, col);
+    QFETCH(QString, column);
+    QFETCH(int, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, stored);
+    UserFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    sSpread* ss = screen->SS();
+    const long r = rowOf(ss, QStringLiteral("20004"));
+    QVERIFY(r > 0);
+    ScreenFixture::enterCell(ss, col, r, testsupport::Entry(entry), input);
+    QCOMPARE(ss->GetText(col, r), stored);
+    f.responder.clear();
+    f.toolbar()->Press(kSave);
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    QCOMPARE(f.db.scalar(QStringLiteral("select %1 from tcfuser where emp_code = '20004'").arg(column)),
+             stored);
+}
+
+// The resignation date is a text cell with its own rule: a day that does not exist is no date, so
+// the cell is emptied and 퇴사여부 turned off rather than another day stored.
+void TestUserScreen::resignationDatesAtTheirEdges_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("29 February of a leap year") << "2024-2-29"
+                                                << "2024/02/29";
+    QTest::newRow("29 February of a common year") << "2025-2-29" << QString();
+    QTest::newRow("month 13") << "2026-13-1" << QString();
+    QTest::newRow("day 0") << "2026-1-0" << QString();
+    QTest::newRow("31 April") << "2026-4-31" << QString();
+}
+
+void TestUserScreen::resignationDatesAtTheirEdges()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, date);
+    LocaleGuard locale;
+    QLocale::setDefault(QLocale(QLocale::C));
+    UserFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    sSpread* ss = screen->SS();
+    const long r = rowOf(ss, QStringLiteral("20004"));
+    QVERIFY(r > 0);
+    ss->SetText(14, r, QStringLiteral("1"));
+    ScreenFixture::typeCell(ss, 15, r, typed);
+    QCOMPARE(ss->GetText(15, r), date);
+    QCOMPARE(ss->GetText(14, r), date.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+// A reason the database gives for a refused row may quote the row's values (SQL Server's
+// truncation message does); the password never reaches a box, neither as typed nor as quoted in
+// the statement.
+void TestUserScreen::passwordKeptOutOfBoxes()
+{
+    UserFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.db.exec(
+        QStringLiteral("create trigger refuse_password before update on tcfuser "
+                       "when new.password = 'sec''ret9' begin "
+                       "select raise(abort, 'refused value ''sec''''ret9'' (sec''ret9) of password'); end"));
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    sSpread* ss = screen->SS();
+    const long r = rowOf(ss, QStringLiteral("20004"));
+    QVERIFY(r > 0);
+    ScreenFixture::enterCell(ss, 3, r, testsupport::Entry::Paste,
+                             QStringLiteral("sec'") + QChar(0) + QStringLiteral("ret9"));
+    QCOMPARE(ss->GetText(3, r), QStringLiteral("sec'ret9"));
+    f.responder.clear();
+    f.toolbar()->Press(kSave);
+    const QStringList texts = f.responder.texts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.at(1), QStringLiteral("refused value '****' (****) of password"));
+    for (const QString& text : texts)
+        QVERIFY2(!text.contains(QLatin1String("ret9")), qPrintable(text));
+    QCOMPARE(f.db.scalar(QStringLiteral("select password from tcfuser where emp_code = '20004'")),
+             QStringLiteral("1234"));
 }
 
 QTEST_MAIN(TestUserScreen)

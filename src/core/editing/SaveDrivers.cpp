@@ -2,6 +2,7 @@
 
 #include "components/controls/SpreadBase.h"
 #include "components/controls/StatusBar.h"
+#include "components/db/SqlText.h"
 #include "components/db/clsRecord.h"
 #include "core/ErrorBox.h"
 #include "core/FYFMAIN.h"
@@ -70,6 +71,35 @@ struct Statement
     bool mustChange = false;
 };
 
+// The reason without the hidden values, as written and as quoted in the statement.
+QString fnReason_Hide(QString reason, const QStringList& hidden)
+{
+    for (const QString& value : hidden) {
+        if (value.isEmpty())
+            continue;
+        const QString quoted = fnSqlQuote(value);
+        reason.replace(quoted.mid(1, quoted.size() - 2), QStringLiteral("****"));
+        reason.replace(value, QStringLiteral("****"));
+    }
+    return reason;
+}
+
+// The texts of the row's password cells.
+QStringList fnRow_Passwords(QWidget* grid, long row)
+{
+    QStringList passwords;
+    auto* spread = qobject_cast<SpreadBase*>(grid);
+    if (!spread)
+        return passwords;
+    for (long col = 1; col <= spread->MaxCols(); ++col) {
+        spread->setCol(col);
+        spread->setRow(row);
+        if (spread->TypeEditPassword())
+            passwords << spread->Text();
+    }
+    return passwords;
+}
+
 QString fnRowGoneText()
 {
     return QStringLiteral(
@@ -78,8 +108,9 @@ QString fnRowGoneText()
 
 // Runs one statement. An empty text is a row the builders refused to write; an error raised by
 // the record component shows the error box and counts as not run. A statement the database
-// refuses shows the database's reason, beside the driver's own failure text in panel 1.
-bool fnRun(clsRecord& record, const Statement& statement)
+// refuses shows the database's reason, beside the driver's own failure text in panel 1; hidden are
+// the values (a row's passwords) that the reason may quote but no box shows.
+bool fnRun(clsRecord& record, const Statement& statement, const QStringList& hidden = {})
 {
     if (statement.sql.isEmpty())
         return false;
@@ -89,7 +120,7 @@ bool fnRun(clsRecord& record, const Statement& statement)
     if (!ran) {
         const QString cause = record.LastError();
         if (!cause.isEmpty())
-            sbShowError(cause);
+            sbShowError(fnReason_Hide(cause, hidden));
         return false;
     }
     if (statement.mustChange && record.RecordsAffected() == 0) {
@@ -170,7 +201,7 @@ bool fnWalkRows(QWidget* grid, clsRecord& record, const std::vector<SSFieldInfo>
             fnTryStep([&] { statement = statementFor(mark, row); });
             if (!statement)
                 continue;
-            failed = !fnRun(record, *statement);
+            failed = !fnRun(record, *statement, fnRow_Passwords(grid, row));
         }
         if (failed) {
             sbPanel1(fnRowFailText(row));
