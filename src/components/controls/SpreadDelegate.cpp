@@ -250,15 +250,12 @@ void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, co
             comboIndex = -1;
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         if (f->type == SS_CELL_TYPE_DATE) {
-            // Untouched, the cell keeps its text as it was read.
+            // Untouched (or refused already), the cell keeps its text as it was.
             if (!line->isModified())
                 return;
             const std::optional<QString> date = fnDate_Typed(line->displayText(), *f);
             if (!date) {
                 // Told once, also when the box takes the focus from the editor and so closes it.
-                if (line->property("spreadRefusing").toBool())
-                    return;
-                line->setProperty("spreadRefusing", true);
                 line->setModified(false);
                 m_grid->refuseDate(col, row, line->displayText());
                 return;
