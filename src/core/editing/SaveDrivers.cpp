@@ -13,6 +13,7 @@
 #include "core/editing/StatementBuilders.h"
 #include "platform/ModalService.h"
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -109,8 +110,9 @@ QString fnRowGoneText()
 // Runs one statement. An empty text is a row the builders refused to write; an error raised by
 // the record component shows the error box and counts as not run. A statement the database
 // refuses shows the database's reason, beside the driver's own failure text in panel 1; hidden are
-// the values (a row's passwords) that the reason may quote but no box shows.
-bool fnRun(clsRecord& record, const Statement& statement, const QStringList& hidden = {})
+// the values (a row's passwords, read only when a reason is shown) that it may quote but no box
+// shows.
+bool fnRun(clsRecord& record, const Statement& statement, const std::function<QStringList()>& hidden = {})
 {
     if (statement.sql.isEmpty())
         return false;
@@ -120,7 +122,7 @@ bool fnRun(clsRecord& record, const Statement& statement, const QStringList& hid
     if (!ran) {
         const QString cause = record.LastError();
         if (!cause.isEmpty())
-            sbShowError(fnReason_Hide(cause, hidden));
+            sbShowError(hidden ? fnReason_Hide(cause, hidden()) : cause);
         return false;
     }
     if (statement.mustChange && record.RecordsAffected() == 0) {
@@ -201,7 +203,7 @@ bool fnWalkRows(QWidget* grid, clsRecord& record, const std::vector<SSFieldInfo>
             fnTryStep([&] { statement = statementFor(mark, row); });
             if (!statement)
                 continue;
-            failed = !fnRun(record, *statement, fnRow_Passwords(grid, row));
+            failed = !fnRun(record, *statement, [&] { return fnRow_Passwords(grid, row); });
         }
         if (failed) {
             sbPanel1(fnRowFailText(row));
