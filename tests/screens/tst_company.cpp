@@ -1307,7 +1307,6 @@ void TestCompany::valuesAtColumnWidths_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("stored");
-    const QString emoji = u8("\xF0\x9F\x98\x80");
     struct Box
     {
         const char* box;
@@ -1319,23 +1318,15 @@ void TestCompany::valuesAtColumnWidths_data()
         {"TxtAddr1", "Juso1", 100},         {"TxtAddr2", "Juso2", 100},       {"TxtUptae", "Uptae", 30},
         {"TxtUpjong", "Upjong", 30},        {"TxtTel", "Tel_No", 15},         {"TxtFax", "Fax_No", 15},
         {"TxtGwanse_Code", "Semu_Code", 3}, {"Txtdown_loc", "down_loc", 100}, {"Txtweb_loc", "web_loc", 100}};
-    const int key = int(testsupport::Entry::Key);
-    const int paste = int(testsupport::Entry::Paste);
     for (const Box& b : boxes) {
-        const QString full(b.width, QLatin1Char('7'));
-        const QString less = full.left(b.width - 1);
-        QTest::addRow("%s at the width", b.box) << b.box << b.column << paste << full << full;
-        QTest::addRow("%s above", b.box) << b.box << b.column << key << full + QStringLiteral("8") << full;
-        QTest::addRow("%s far above", b.box)
-            << b.box << b.column << paste << QString(10000, QLatin1Char('7')) << full;
-        QTest::addRow("%s emoji at the cut, typed", b.box)
-            << b.box << b.column << key << less + emoji << less;
-        QTest::addRow("%s emoji at the cut, pasted", b.box)
-            << b.box << b.column << paste << less + emoji + QStringLiteral("99") << less;
+        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(b.width, QLatin1Char('7')))
+            QTest::addRow("%s, %s", b.box, qPrintable(e.name))
+                << b.box << b.column << int(e.entry) << e.input << e.kept;
     }
     QTest::newRow("MskBupinNo far above")
         << "MskBupinNo"
-        << "Bupin_No" << paste << QString(10000, QLatin1Char('1')) << QStringLiteral("111111-1111111");
+        << "Bupin_No" << int(testsupport::Entry::Paste) << QString(10000, QLatin1Char('1'))
+        << QStringLiteral("111111-1111111");
 }
 
 void TestCompany::valuesAtColumnWidths()

@@ -800,7 +800,6 @@ void TestGridScreens::valuesAtColumnWidths_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("kept");
-    const QString emoji = u8("\xF0\x9F\x98\x80");
     struct Column
     {
         const char* screen;
@@ -812,22 +811,9 @@ void TestGridScreens::valuesAtColumnWidths_data()
                               {"FCFI0104", sl({"123.456", "서울", "역삼"}), 2, 100},
                               {"FCFI0105", sl({"101", "종로세무서"}), 2, 30}};
     for (const Column& c : columns) {
-        const QString full(c.width, QLatin1Char('n'));
-        for (const testsupport::Entry entry : {testsupport::Entry::Key, testsupport::Entry::Paste}) {
-            const char* how = testsupport::entryName(entry);
-            const int e = int(entry);
-            QTest::addRow("%s, %s, at the width", c.screen, how)
-                << c.screen << c.seedRow << c.col << e << full << full;
-            QTest::addRow("%s, %s, far above", c.screen, how)
-                << c.screen << c.seedRow << c.col << e << QString(10000, QLatin1Char('n')) << full;
-            QTest::addRow("%s, %s, emoji at the cut", c.screen, how)
-                << c.screen << c.seedRow << c.col << e << full.left(c.width - 1) + emoji
-                << full.left(c.width - 1);
-            QTest::addRow("%s, %s, control characters", c.screen, how)
-                << c.screen << c.seedRow << c.col << e
-                << QStringLiteral("na") + QChar(0) + QStringLiteral("m\r\ne") + QChar(0x7F)
-                << QStringLiteral("name");
-        }
+        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(c.width, QLatin1Char('n')))
+            QTest::addRow("%s, %s", c.screen, qPrintable(e.name))
+                << c.screen << c.seedRow << c.col << int(e.entry) << e.input << e.kept;
     }
 }
 

@@ -970,7 +970,6 @@ void TestHeaderDetail::valuesAtColumnWidths_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("stored");
-    const QString emoji = u8("\xF0\x9F\x98\x80");
     struct Column
     {
         const char* screen;
@@ -979,22 +978,9 @@ void TestHeaderDetail::valuesAtColumnWidths_data()
     };
     for (const Column& c :
          {Column{"FCFI0102", 2, 30}, Column{"FCFI0103", 2, 50}, Column{"FCFI0103", 6, 40}}) {
-        const QString full(c.width, QLatin1Char('n'));
-        for (const testsupport::Entry entry : {testsupport::Entry::Key, testsupport::Entry::Paste}) {
-            const char* how = testsupport::entryName(entry);
-            const int e = int(entry);
-            QTest::addRow("%s col %d, %s, at the width", c.screen, c.col, how)
-                << c.screen << c.col << e << full << full;
-            QTest::addRow("%s col %d, %s, above", c.screen, c.col, how)
-                << c.screen << c.col << e << full + QStringLiteral("x") << full;
-            QTest::addRow("%s col %d, %s, far above", c.screen, c.col, how)
-                << c.screen << c.col << e << QString(10000, QLatin1Char('n')) << full;
-            QTest::addRow("%s col %d, %s, emoji at the cut", c.screen, c.col, how)
-                << c.screen << c.col << e << full.left(c.width - 1) + emoji << full.left(c.width - 1);
-            QTest::addRow("%s col %d, %s, control characters", c.screen, c.col, how)
-                << c.screen << c.col << e << QStringLiteral("na") + QChar(0) + QStringLiteral("\tm\ne")
-                << QStringLiteral("name");
-        }
+        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(c.width, QLatin1Char('n')))
+            QTest::addRow("%s col %d, %s", c.screen, c.col, qPrintable(e.name))
+                << c.screen << c.col << int(e.entry) << e.input << e.kept;
     }
 }
 

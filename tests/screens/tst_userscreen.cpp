@@ -178,8 +178,6 @@ private slots:
     void failedQueryClosesScreen();
     void valuesAtColumnWidths_data();
     void valuesAtColumnWidths();
-    void resignationDatesAtTheirEdges_data();
-    void resignationDatesAtTheirEdges();
     void passwordKeptOutOfBoxes();
 };
 
@@ -522,6 +520,16 @@ void TestUserScreen::resignationDate_data()
                                       << QStringLiteral("2024-03-05") << QStringLiteral("1");
     QTest::newRow("no day 30 in February")
         << QStringLiteral("en_US") << QStringLiteral("2024-2-30") << QString() << QStringLiteral("0");
+    QTest::newRow("29 February of a leap year") << QStringLiteral("en_US") << QStringLiteral("2024-2-29")
+                                                << QStringLiteral("2024/02/29") << QStringLiteral("1");
+    QTest::newRow("29 February of a common year")
+        << QStringLiteral("en_US") << QStringLiteral("2025-2-29") << QString() << QStringLiteral("0");
+    QTest::newRow("31 April") << QStringLiteral("en_US") << QStringLiteral("2026-4-31") << QString()
+                              << QStringLiteral("0");
+    QTest::newRow("month 13") << QStringLiteral("en_US") << QStringLiteral("2026-13-1") << QString()
+                              << QStringLiteral("0");
+    QTest::newRow("day 0") << QStringLiteral("en_US") << QStringLiteral("2026-1-0") << QString()
+                           << QStringLiteral("0");
     QTest::newRow("no date") << QStringLiteral("en_US") << QStringLiteral("soon") << QString()
                              << QStringLiteral("0");
     QTest::newRow("digits only") << QStringLiteral("en_US") << QStringLiteral("20240305") << QString()
@@ -1137,7 +1145,6 @@ void TestUserScreen::valuesAtColumnWidths_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("stored");
-    const QString emoji = u8("\xF0\x9F\x98\x80");
     struct Column
     {
         int col;
@@ -1145,22 +1152,9 @@ void TestUserScreen::valuesAtColumnWidths_data()
         int width; // of the column in tcfuser
     };
     for (const Column& c : {Column{2, "emp_kname", 20}, Column{3, "password", 12}, Column{8, "TEL_NO", 15}}) {
-        const QString full(c.width, QLatin1Char('k'));
-        for (const testsupport::Entry entry : {testsupport::Entry::Key, testsupport::Entry::Paste}) {
-            const char* how = testsupport::entryName(entry);
-            const int e = int(entry);
-            QTest::addRow("%s, %s, at the width", c.column, how) << c.col << c.column << e << full << full;
-            QTest::addRow("%s, %s, far above", c.column, how)
-                << c.col << c.column << e << QString(10000, QLatin1Char('k')) << full;
-            QTest::addRow("%s, %s, emoji at the cut", c.column, how)
-                << c.col << c.column << e << full.left(c.width - 1) + emoji + QStringLiteral("k")
-                << full.left(c.width - 1);
-            QTest::addRow("%s, %s, NUL and control characters", c.column, how)
-                << c.col << c.column << e
-                << QStringLiteral("se") + QChar(0) + QStringLiteral("cr\te") + QChar(0x1B) +
-                       QStringLiteral("t")
-                << QStringLiteral("secret");
-        }
+        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(c.width, QLatin1Char('k')))
+            QTest::addRow("%s, %s", c.column, qPrintable(e.name))
+                << c.col << c.column << int(e.entry) << e.input << e.kept;
     }
 }
 
@@ -1185,39 +1179,6 @@ void TestUserScreen::valuesAtColumnWidths()
     QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
     QCOMPARE(f.db.scalar(QStringLiteral("select %1 from tcfuser where emp_code = '20004'").arg(column)),
              stored);
-}
-
-// The resignation date is a text cell with its own rule: a day that does not exist is no date, so
-// the cell is emptied and 퇴사여부 turned off rather than another day stored.
-void TestUserScreen::resignationDatesAtTheirEdges_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("date");
-    QTest::newRow("29 February of a leap year") << "2024-2-29"
-                                                << "2024/02/29";
-    QTest::newRow("29 February of a common year") << "2025-2-29" << QString();
-    QTest::newRow("month 13") << "2026-13-1" << QString();
-    QTest::newRow("day 0") << "2026-1-0" << QString();
-    QTest::newRow("31 April") << "2026-4-31" << QString();
-}
-
-void TestUserScreen::resignationDatesAtTheirEdges()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, date);
-    LocaleGuard locale;
-    QLocale::setDefault(QLocale(QLocale::C));
-    UserFixture f;
-    QVERIFY2(f.ready(), qPrintable(f.db.error()));
-    FCFI0301* screen = f.openUsers();
-    QVERIFY(screen);
-    sSpread* ss = screen->SS();
-    const long r = rowOf(ss, QStringLiteral("20004"));
-    QVERIFY(r > 0);
-    ss->SetText(14, r, QStringLiteral("1"));
-    ScreenFixture::typeCell(ss, 15, r, typed);
-    QCOMPARE(ss->GetText(15, r), date);
-    QCOMPARE(ss->GetText(14, r), date.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
 // A reason the database gives for a refused row may quote the row's values (SQL Server's

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QList>
 #include <QString>
 #include <QTest>
 
@@ -52,6 +53,39 @@ inline bool enter(Entry entry, const QString& text)
         break;
     }
     return true;
+}
+
+// One input at the edges of a column's width, and what a box or cell keeps of it.
+struct EdgeInput
+{
+    QString name;
+    Entry entry;
+    QString input;
+    QString kept;
+};
+
+// Typed and pasted, a column of the given width (at least 2): filled to the width, one above it,
+// far above it (10,000 characters), with an emoji (two UTF-16 units) at the cut, and from a width
+// of 4 with NUL and other control characters among the letters of "name".
+inline QList<EdgeInput> edgeInputs(int width, QChar fill)
+{
+    const QString full(width, fill);
+    const QString less = full.left(width - 1);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString controls = QStringLiteral("na") + QChar(0) + QStringLiteral("m\r\n") + QChar(0x1B) +
+                             QStringLiteral("e") + QChar(0x7F);
+    QList<EdgeInput> inputs;
+    for (const Entry entry : {Entry::Key, Entry::Paste}) {
+        const QString how = QString::fromLatin1(entryName(entry));
+        inputs << EdgeInput{how + QStringLiteral(", at the width"), entry, full, full}
+               << EdgeInput{how + QStringLiteral(", above"), entry, full + fill, full}
+               << EdgeInput{how + QStringLiteral(", far above"), entry, QString(10000, fill), full}
+               << EdgeInput{how + QStringLiteral(", emoji at the cut"), entry, less + emoji + fill, less};
+        if (width >= 4)
+            inputs << EdgeInput{how + QStringLiteral(", control characters"), entry, controls,
+                                QStringLiteral("name")};
+    }
+    return inputs;
 }
 
 } // namespace testsupport
