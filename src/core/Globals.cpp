@@ -16,6 +16,7 @@ QString gsMsgInsAsk, gsMsgInsOk, gsMsgInsFail, gsMsgInsCancel;
 QString gsMsgSaveAsk, gsMsgSaveOk, gsMsgSaveFail, gsMsgSaveCancel;
 QString gsMsgUpdAsk, gsMsgUpdOk, gsMsgUpdFail, gsMsgUpdCancel;
 QString gsMsgNoData, gsMsgFound, gsMsgBaseMissing;
+QString gsMsgDateInvalid;
 QString gsMsgTitle;
 QString gsMsgDbQuery, gsMsgDbTrans, gsMsgDbUpdate, gsMsgDbStatement, gsMsgDbNoConnection;
 
@@ -47,6 +48,7 @@ void sbMsg_Load(const QString& workGubn)
         gsMsgNoData = QStringLiteral("Khong co du lieu phu hop.");
         gsMsgFound = QStringLiteral("Da tim duoc du lieu dung.");
         gsMsgBaseMissing = QStringLiteral("Muc co ban chua duoc nhap.");
+        gsMsgDateInvalid = QStringLiteral("Ngay khong hop le.");
         gsMsgTitle = QStringLiteral("Quan ly du lieu");
         gsMsgDbQuery = QStringLiteral("Khong the mo truy van du lieu.");
         gsMsgDbTrans = QStringLiteral("Co so du lieu tu choi giao dich.");
@@ -74,6 +76,7 @@ void sbMsg_Load(const QString& workGubn)
     gsMsgNoData = QStringLiteral("조건에 해당하는 자료가 없습니다.");
     gsMsgFound = QStringLiteral("조건에 맞는 자료가 조회되었습니다.");
     gsMsgBaseMissing = QStringLiteral("기본 항목이 입력되지 않았습니다.");
+    gsMsgDateInvalid = QStringLiteral("올바른 날짜가 아닙니다.");
     gsMsgTitle = QStringLiteral("자료 관리");
     gsMsgDbQuery = QStringLiteral("자료를 조회할 수 없습니다.");
     gsMsgDbTrans = QStringLiteral("데이터베이스가 트랜잭션을 거부했습니다.");
@@ -91,11 +94,12 @@ void sbGlobals_Reset()
     gsWorkGubn.clear();
     gsAdminID = QStringLiteral("ADMIN");
     for (QString* text :
-         {&gsMsgDelAsk,    &gsMsgDelOk,      &gsMsgDelFail,   &gsMsgDelCancel,   &gsMsgInsAsk,
-          &gsMsgInsOk,     &gsMsgInsFail,    &gsMsgInsCancel, &gsMsgSaveAsk,     &gsMsgSaveOk,
-          &gsMsgSaveFail,  &gsMsgSaveCancel, &gsMsgUpdAsk,    &gsMsgUpdOk,       &gsMsgUpdFail,
-          &gsMsgUpdCancel, &gsMsgNoData,     &gsMsgFound,     &gsMsgBaseMissing, &gsMsgTitle,
-          &gsMsgDbQuery,   &gsMsgDbTrans,    &gsMsgDbUpdate,  &gsMsgDbStatement, &gsMsgDbNoConnection})
+         {&gsMsgDelAsk,     &gsMsgDelOk,      &gsMsgDelFail,   &gsMsgDelCancel,   &gsMsgInsAsk,
+          &gsMsgInsOk,      &gsMsgInsFail,    &gsMsgInsCancel, &gsMsgSaveAsk,     &gsMsgSaveOk,
+          &gsMsgSaveFail,   &gsMsgSaveCancel, &gsMsgUpdAsk,    &gsMsgUpdOk,       &gsMsgUpdFail,
+          &gsMsgUpdCancel,  &gsMsgNoData,     &gsMsgFound,     &gsMsgBaseMissing, &gsMsgTitle,
+          &gsMsgDbQuery,    &gsMsgDbTrans,    &gsMsgDbUpdate,  &gsMsgDbStatement, &gsMsgDbNoConnection,
+          &gsMsgDateInvalid})
         text->clear();
     gsBtnKey.fill(QString());
     gbBtnEnabled.fill(false);

@@ -30,6 +30,8 @@ extern QString gsMsgInsAsk, gsMsgInsOk, gsMsgInsFail, gsMsgInsCancel;
 extern QString gsMsgSaveAsk, gsMsgSaveOk, gsMsgSaveFail, gsMsgSaveCancel;
 extern QString gsMsgUpdAsk, gsMsgUpdOk, gsMsgUpdFail, gsMsgUpdCancel;
 extern QString gsMsgNoData, gsMsgFound, gsMsgBaseMissing;
+// A date cell refused a date that does not exist (or lies outside the cell's range).
+extern QString gsMsgDateInvalid;
 extern QString gsMsgTitle;
 // What a database failure that gave no reason of its own says: a query not opened, a transaction
 // or an update refused, a statement not run, no connection.

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/ScreenCommands.h"
 #include "core/Settings.h"
+#include "platform/CoreDump.h"
 #include "platform/ModalService.h"
 #include "platform/Registry.h"
 #include "platform/RuntimeError.h"
@@ -104,6 +105,10 @@ bool sbSession_Init()
 int Main(MainContext& context)
 {
     context.mainWindow.reset();
+    // Before anything is read: a core dump of the running program would hold the password.
+    const QString coreDumps = platform::SwitchCoreDumpsOff();
+    if (!coreDumps.isEmpty())
+        sbStartup_Report(QStringLiteral("코어 파일을 끄지 못했습니다: %1").arg(coreDumps));
 
     if (fnTrimBlanks(context.commandLine).isEmpty()) {
         platform::MsgBox(QStringLiteral("정상적으로 프로그램이 실행되지 않았습니다.\n다시 실행해 주십시요."),

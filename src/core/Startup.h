@@ -1,7 +1,8 @@
 // Start-up: Main, the program's entry, and sbSession_Init, the connection start that creates the
 // one connection component and fills the shared message table.
 //
-// Main runs in this order: the blank command-line refusal, the second-copy refusal, the main
+// Main runs in this order: core files switched off for the process (a dump would hold the
+// connection password), the blank command-line refusal, the second-copy refusal, the main
 // window created (not shown), sbSession_Init (its failure ends the program), sbKey_Init, the main
 // window shown, MainBack.jpg from the REG_APPLOC folder as its background. Any other run-time
 // error shows the error box with gsMsgTitle and start-up goes on.

@@ -1,5 +1,7 @@
 # Sources of src/platform, relative to src/.
 target_sources(basedata_lib PRIVATE
+    platform/CoreDump.cpp
+    platform/CoreDump.h
     platform/ModalService.cpp
     platform/ModalService.h
     platform/PlatformTexts.cpp

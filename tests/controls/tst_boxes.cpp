@@ -1,10 +1,15 @@
 // The masked edit box (Text and ClipText for empty, partly filled and full input, typed and
-// written, the mask taken off and put back) and the maker's text box events 1, 9, 12 and 19.
+// written, the mask taken off and put back), the maker's text box events 1, 9, 12 and 19, and what
+// the boxes and the grid's text cells let into a value (control characters, half characters).
+#include "GridTestKit.h"
+#include "support/InputEntry.h"
+
 #include "components/controls/MaskEdBox.h"
 #include "components/controls/VbKeys.h"
 #include "components/controls/btnButton.h"
 #include "components/controls/cText.h"
 #include "components/controls/lTitle.h"
+#include "components/controls/sSpread.h"
 #include "components/controls/xPanel.h"
 
 #include <QApplication>
@@ -13,6 +18,11 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+using testsupport::Entry;
 
 class TestBoxes : public QObject
 {
@@ -177,6 +187,93 @@ private slots:
         QCOMPARE(lookup.count(), 1);
         box.setisdicbtn(false);
         QVERIFY(!box.lookupButton()->isVisible());
+    }
+
+    // Whatever way a text comes in, a value keeps no control character and no half of a
+    // character: typed, from an input method or pasted, into a text box, a masked box without a
+    // mask, a grid text cell and a password cell. The box already holds what the user typed
+    // before (before), key by key.
+    void inputKeptWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("maxLen");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+        struct Case
+        {
+            const char* name;
+            int maxLen;
+            QString before, input, expected;
+        };
+        const QList<Case> cases = {
+            {"NUL inside", 12, QStringLiteral("pw"), QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"),
+             QStringLiteral("pwabcd")},
+            {"control characters", 30, QStringLiteral("a"),
+             QStringLiteral("b\tc\r\nd") + QChar(0x1B) + QChar(0x7F) + QChar(0x85) + QStringLiteral("e"),
+             QStringLiteral("abcde")},
+            {"at the width", 12, QStringLiteral("a"), QStringLiteral("bcdefghijkl"),
+             QStringLiteral("abcdefghijkl")},
+            {"above the width", 12, QStringLiteral("a"), QStringLiteral("bcdefghijklm"),
+             QStringLiteral("abcdefghijkl")},
+            {"far above the width", 12, QStringLiteral("a"), QString(10000, QLatin1Char('x')),
+             QStringLiteral("a") + QString(11, QLatin1Char('x'))},
+            {"emoji at the cut", 12, QStringLiteral("a"),
+             QStringLiteral("bcdefghijk") + emoji + QStringLiteral("z"), QStringLiteral("abcdefghijk")},
+            {"emoji fits", 12, QStringLiteral("a"), QStringLiteral("bcdefghij") + emoji,
+             QStringLiteral("abcdefghij") + emoji},
+            {"emoji after a NUL", 12, QStringLiteral("a"), QStringLiteral("b") + QChar(0) + emoji,
+             QStringLiteral("ab") + emoji},
+        };
+        for (const char* kind : {"text box", "masked box", "grid cell", "password cell"}) {
+            for (const Entry entry : {Entry::Key, Entry::InputMethod, Entry::Paste}) {
+                for (const Case& c : cases)
+                    QTest::addRow("%s, %s, %s", kind, testsupport::entryName(entry), c.name)
+                        << QString::fromLatin1(kind) << int(entry) << c.maxLen << c.before << c.input
+                        << c.expected;
+            }
+        }
+    }
+    void inputKeptWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, entry);
+        QFETCH(int, maxLen);
+        QFETCH(QString, before);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        std::unique_ptr<QWidget> widget;
+        std::function<QString()> value;
+        if (kind == QLatin1String("text box")) {
+            auto* box = new cText;
+            box->setMaxLength(maxLen);
+            widget.reset(box);
+            value = [box] { return box->Text(); };
+        } else if (kind == QLatin1String("masked box")) {
+            auto* box = new MaskEdBox;
+            box->setMaxLength(maxLen);
+            widget.reset(box);
+            value = [box] { return box->Text(); };
+        } else {
+            auto* grid = new sSpread;
+            grid->setMaxCols(1);
+            grid->setMaxRows(2);
+            grid->sbSSCellLength(1, maxLen);
+            if (kind == QLatin1String("password cell"))
+                grid->sbSSCellPassword(1);
+            widget.reset(grid);
+            value = [grid] { return grid->GetText(1, 1); };
+        }
+        QVERIFY(gridtest::showAndFocus(*widget));
+        if (auto* grid = qobject_cast<sSpread*>(widget.get()))
+            gridtest::goTo(*grid, 1, 1);
+        gridtest::type(before); // opens a cell's editor
+        QVERIFY(testsupport::enter(Entry(entry), input));
+        if (qobject_cast<sSpread*>(widget.get()))
+            gridtest::key(Qt::Key_Return);
+        QCOMPARE(value(), expected);
     }
 
     void buttonLabelPanel()

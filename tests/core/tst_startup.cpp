@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -30,6 +31,10 @@
 #include <io.h>
 #else
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #endif
 
 using coretest::Installation;
@@ -140,6 +145,8 @@ private slots:
     void backgroundPicture();
     void damagedPictureGoesOn();
     void messageLoopEndsWithMainWindow();
+    void coreDumpsOff_data();
+    void coreDumpsOff();
 };
 
 void TestStartup::blankCommandLine_data()
@@ -497,6 +504,58 @@ void TestStartup::messageLoopEndsWithMainWindow()
     QVERIFY(!gfrmMain);
     QVERIFY(!gclsSession);
     QVERIFY(!context.mainWindow);
+}
+
+// ---- core files ------------------------------------------------------------------------------
+
+void TestStartup::coreDumpsOff_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("a started program") << QStringLiteral("run");
+    QTest::newRow("a refused start") << QString();
+}
+
+// Whatever core-file limit the program was started with, Main switches core files off before it
+// reads a setting; read back from the running process.
+void TestStartup::coreDumpsOff()
+{
+    QFETCH(QString, commandLine);
+#ifndef Q_OS_LINUX
+    QSKIP("core files are switched off on Linux");
+#else
+    // Started as with "ulimit -c unlimited" (or as far as the hard limit lets the test go), and
+    // dumpable.
+    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_CORE, &unlimited) != 0) {
+        rlimit now{};
+        QCOMPARE(getrlimit(RLIMIT_CORE, &now), 0);
+        now.rlim_cur = now.rlim_max;
+        QCOMPARE(setrlimit(RLIMIT_CORE, &now), 0);
+    }
+    QCOMPARE(prctl(PR_SET_DUMPABLE, 1, 0, 0, 0), 0);
+    QCOMPARE(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 1);
+
+    Installation installation;
+    install(installation);
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = commandLine;
+    context.runLoop = false;
+    Main(context);
+    context.mainWindow.reset();
+
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_CORE, &limit), 0);
+    QCOMPARE(quint64(limit.rlim_cur), quint64(0));
+    QCOMPARE(quint64(limit.rlim_max), quint64(0));
+    QCOMPARE(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+    QFile limits(QStringLiteral("/proc/self/limits"));
+    QVERIFY(limits.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(limits.readAll());
+    static const QRegularExpression core(QStringLiteral("^Max core file size\\s+0\\s+0\\s+bytes"),
+                                         QRegularExpression::MultilineOption);
+    QVERIFY2(core.match(text).hasMatch(), qPrintable(text));
+#endif
 }
 
 QTEST_MAIN(TestStartup)

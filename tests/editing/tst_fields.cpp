@@ -5,9 +5,13 @@
 #include "components/controls/VbColor.h"
 #include "components/controls/fpSpread.h"
 #include "core/Globals.h"
+#include "core/editing/ColumnWidths.h"
 #include "platform/ModalService.h"
+#include "support/TestSupport.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 using editingtest::sl;
@@ -42,6 +46,10 @@ private slots:
     void findColAdd();
     void findColAddSS_data();
     void findColAddSS();
+
+    void columnWidthsAreTheSchemas();
+    void columnMaxLen_data();
+    void columnMaxLen();
 };
 
 void TestFields::bitCheck_data()
@@ -381,6 +389,63 @@ void TestFields::findColAddSS()
     QCOMPARE(columns[0].keyFlag, storedKey);
     QCOMPARE(columns[0].field, QStringLiteral("team_code"));
     QCOMPARE(columns[0].order, 2);
+}
+
+// The widths the boxes and cells take are those of db/schema.sql, every text column of every
+// table and no other, so the two cannot drift apart.
+void TestFields::columnWidthsAreTheSchemas()
+{
+    QFile file(testsupport::dbDir() + QStringLiteral("/schema.sql"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString schema = QString::fromUtf8(file.readAll());
+    QStringList inSchema;
+    static const QRegularExpression table(QStringLiteral("CREATE TABLE (\\w+) \\((.*?)\\n\\);"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression column(QStringLiteral("^\\s*(\\w+)\\s+n?varchar\\((\\d+)\\)"),
+                                           QRegularExpression::MultilineOption);
+    for (auto t = table.globalMatch(schema); t.hasNext();) {
+        const QRegularExpressionMatch tm = t.next();
+        for (auto c = column.globalMatch(tm.captured(2)); c.hasNext();) {
+            const QRegularExpressionMatch cm = c.next();
+            inSchema << tm.captured(1) + QLatin1Char('.') + cm.captured(1) + QLatin1Char(' ') +
+                            cm.captured(2);
+        }
+    }
+    QVERIFY(inSchema.size() > 50);
+    QStringList inProgram;
+    for (const ColumnWidth& w : fnColumn_Widths())
+        inProgram << QString::fromLatin1(w.table) + QLatin1Char('.') + QString::fromLatin1(w.column) +
+                         QLatin1Char(' ') + QString::number(w.width);
+    QCOMPARE(inProgram, inSchema);
+}
+
+void TestFields::columnMaxLen_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("maxLen");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("no maximum of its own") << "Tcf03"
+                                           << "Saup_No" << 0 << 12;
+    QTest::newRow("its own is larger") << "Tcf03"
+                                       << "Saup_No" << 32767 << 12;
+    QTest::newRow("its own is smaller") << "tcfuser"
+                                        << "emp_kname" << 8 << 8;
+    QTest::newRow("names without regard to case") << "TCFUSER"
+                                                  << "tel_no" << 0 << 15;
+    QTest::newRow("aliased display column") << "Tcfuser"
+                                            << "a.team_name" << 30 << 30;
+    QTest::newRow("column of another table") << "Tcf02"
+                                             << "upmu_name" << 0 << 0;
+}
+
+void TestFields::columnMaxLen()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(int, maxLen);
+    QFETCH(int, expected);
+    QCOMPARE(fnColumn_MaxLen(table, column, maxLen), expected);
 }
 
 QTEST_MAIN(TestFields)

@@ -14,6 +14,7 @@
 #include "platform/ModalService.h"
 #include "screens/ScreenList.h"
 #include "screens/reference/GridScreen.h"
+#include "support/InputEntry.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -176,6 +177,16 @@ public:
     {
         go(grid, col, row);
         type(text);
+        key(Qt::Key_Tab);
+    }
+
+    // Opens cell (col, row) with the first character of text typed (it replaces what the cell
+    // held), enters the rest the given way and leaves the cell with Tab.
+    static void enterCell(sSpread* grid, long col, long row, testsupport::Entry entry, const QString& text)
+    {
+        go(grid, col, row);
+        type(text.left(1));
+        QVERIFY(testsupport::enter(entry, text.mid(1)));
         key(Qt::Key_Tab);
     }
 

@@ -3,6 +3,7 @@
 // popups answered by scripted handlers, and the rows of tcf03 checked in a real SQLite database.
 // The operations no button reaches are called by name, as the dispatcher would call them.
 #include "ScreenFixture.h"
+#include "support/InputEntry.h"
 #include "support/TestSupport.h"
 
 #include "components/codehelp/CodeSearchDialog.h"
@@ -229,6 +230,8 @@ private slots:
     void refusedUserNeverSeesScreen();
     void failedQueryClosesScreen();
     void activationRereads();
+    void valuesAtColumnWidths_data();
+    void valuesAtColumnWidths();
 };
 
 // ---- opening and reading ---------------------------------------------------------------------
@@ -1174,8 +1177,9 @@ void TestCompany::taxOfficeFinished_data()
                                 << QStringLiteral("107") << u8("영등포세무서");
     QTest::newRow("code found, left by Tab") << false << QStringLiteral("123") << true << QString() << false
                                              << QStringLiteral("123") << u8("안양세무서");
-    QTest::newRow("code with blanks") << false << QStringLiteral(" 107 ") << false << QString() << false
-                                      << QStringLiteral("107") << u8("영등포세무서");
+    // The box takes no more than the column's three characters: a blank and a two-digit code.
+    QTest::newRow("code with blanks") << false << QStringLiteral(" 12") << false << QString() << false
+                                      << QStringLiteral("12") << u8("시험세무서");
     QTest::newRow("code unknown") << false << QStringLiteral("999") << false << QString() << false
                                   << QStringLiteral("999") << QString();
     QTest::newRow("code emptied") << false << QString() << false << QString() << false << QString()
@@ -1205,6 +1209,7 @@ void TestCompany::taxOfficeFinished()
     QVERIFY2(f.ready(), qPrintable(f.db.error()));
     // A second office of the same name.
     f.db.exec(QStringLiteral("insert into tcf02 (semu_code, semu_name) values ('901', '화성세무서')"));
+    f.db.exec(QStringLiteral("insert into tcf02 (semu_code, semu_name) values ('12', '시험세무서')"));
     FCFI0201* screen = openCompany(f);
     QVERIFY(screen);
 
@@ -1355,6 +1360,64 @@ void TestCompany::activationRereads()
     QCOMPARE(textOf(screen->Control(QStringLiteral("TxtTel"))), QStringLiteral("02-555-1234"));
     QCOMPARE(textOf(screen->Control(QStringLiteral("TxtFax"))), QStringLiteral("elsewhere"));
     QCOMPARE(f.enabledButtons(), (QList<int>{kSave, kExit}));
+}
+
+// ---- input at the edges -------------------------------------------------------------------------
+
+// Every box takes at most what its column of tcf03 holds, cut between whole characters, however
+// the text comes in; a new record is saved and its column read back.
+void TestCompany::valuesAtColumnWidths_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("stored");
+    struct Box
+    {
+        const char* box;
+        const char* column;
+        int width; // of the column in tcf03
+    };
+    const Box boxes[] = {
+        {"TxtSaup_Name", "Saup_Name", 50},  {"TxtDaepyo", "Daepyo", 20},      {"TxtSaupNo", "Saup_No", 12},
+        {"TxtAddr1", "Juso1", 100},         {"TxtAddr2", "Juso2", 100},       {"TxtUptae", "Uptae", 30},
+        {"TxtUpjong", "Upjong", 30},        {"TxtTel", "Tel_No", 15},         {"TxtFax", "Fax_No", 15},
+        {"TxtGwanse_Code", "Semu_Code", 3}, {"Txtdown_loc", "down_loc", 100}, {"Txtweb_loc", "web_loc", 100}};
+    for (const Box& b : boxes) {
+        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(b.width, QLatin1Char('7')))
+            QTest::addRow("%s, %s", b.box, qPrintable(e.name))
+                << b.box << b.column << int(e.entry) << e.input << e.kept;
+    }
+    QTest::newRow("MskBupinNo far above")
+        << "MskBupinNo"
+        << "Bupin_No" << int(testsupport::Entry::Paste) << QString(10000, QLatin1Char('1'))
+        << QStringLiteral("111111-1111111");
+}
+
+void TestCompany::valuesAtColumnWidths()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, column);
+    QFETCH(int, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, stored);
+    ScreenFixture f(true);
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    FCFI0201* screen = openCompany(f);
+    QVERIFY(screen);
+    run(screen, "Data_insert");
+    if (box != QLatin1String("TxtSaupNo"))
+        retype(screen->TxtSaupNo(), QStringLiteral("999"));
+    QWidget* target = screen->Control(box);
+    QVERIFY(target);
+    retype(target, QString());
+    QVERIFY(testsupport::enter(testsupport::Entry(entry), input));
+    QCOMPARE(textOf(target), stored);
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts().value(0), u8("자료를 입력하시겠습니까?"));
+    QCOMPARE(f.db.rows(QStringLiteral("select %1 from tcf03 where Saup_No <> '214-81-12345'").arg(column)),
+             QList<QStringList>{{stored}});
 }
 
 QTEST_MAIN(TestCompany)

@@ -2,6 +2,7 @@
 // from the main window's menu, driven by the toolbar and the function keys through the command
 // dispatcher, edited by typing into the grid, saved into a real SQLite database.
 #include "ScreenFixture.h"
+#include "support/InputEntry.h"
 #include "support/TestSupport.h"
 
 #include "components/controls/cText.h"
@@ -131,6 +132,8 @@ private slots:
     void exitClosesScreen();
     void controlsNamed_data();
     void controlsNamed();
+    void valuesAtColumnWidths_data();
+    void valuesAtColumnWidths();
 
 private:
     // Reads the screen's table as the user does: on activation, or with F2 on the postal codes.
@@ -903,6 +906,59 @@ void TestGridScreens::controlsNamed()
     } else {
         QVERIFY(!screen->TxtJuso1());
     }
+}
+
+// ---- input at the edges -------------------------------------------------------------------------
+
+// The grids' text cells take at most what their columns hold, never half a character and no
+// control character, typed or pasted.
+void TestGridScreens::valuesAtColumnWidths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("seedRow");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("kept");
+    struct Column
+    {
+        const char* screen;
+        QStringList seedRow;
+        int col;
+        int width; // of the column in the table
+    };
+    const Column columns[] = {{"FCFI0101", sl({"10", "인사관리"}), 2, 30},
+                              {"FCFI0104", sl({"123.456", "서울", "역삼"}), 2, 100},
+                              {"FCFI0105", sl({"101", "종로세무서"}), 2, 30}};
+    for (const Column& c : columns) {
+        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(c.width, QLatin1Char('n')))
+            QTest::addRow("%s, %s", c.screen, qPrintable(e.name))
+                << c.screen << c.seedRow << c.col << int(e.entry) << e.input << e.kept;
+    }
+}
+
+void TestGridScreens::valuesAtColumnWidths()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, seedRow);
+    QFETCH(int, col);
+    QFETCH(int, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, kept);
+    ScreenFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    seed(f.db, name, {seedRow});
+    GridScreen* screen = f.open(name);
+    QVERIFY(screen);
+    query(screen);
+    sSpread* ss = screen->SS();
+    QCOMPARE(ss->GetText(1, 1), seedRow.first());
+    ScreenFixture::enterCell(ss, col, 1, testsupport::Entry(entry), input);
+    QCOMPARE(ss->GetText(col, 1), kept);
+    f.responder.clear();
+    ScreenFixture::key(Qt::Key_F5);
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    QCOMPARE(stored(f.db, name).value(0).value(col - 1), kept);
 }
 
 QTEST_MAIN(TestGridScreens)

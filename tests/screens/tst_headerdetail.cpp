@@ -189,6 +189,10 @@ private slots:
     void exitClosesScreen();
     void controlsNamed_data();
     void controlsNamed();
+    void datesTypedAtTheirEdges_data();
+    void datesTypedAtTheirEdges();
+    void valuesAtColumnWidths_data();
+    void valuesAtColumnWidths();
 
 private:
     static void bothScreens();
@@ -1029,6 +1033,134 @@ void TestHeaderDetail::controlsNamed()
     screen->CboUpmugu_Code1()->setFocus();
     ScreenFixture::key(Qt::Key_Tab);
     QVERIFY(ScreenFixture::focus() == screen->SS() || screen->SS()->isAncestorOf(ScreenFixture::focus()));
+}
+
+// ---- input at the edges -------------------------------------------------------------------------
+
+// A date typed into a date cell of the program register is stored only when that day exists; an
+// impossible one is refused where it is typed: the cell keeps the date it had, the row is not
+// marked, and a box in the program's language says what was refused.
+void TestHeaderDetail::datesTypedAtTheirEdges_data()
+{
+    QTest::addColumn<QString>("workGubn");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // "" = refused: the date read stays
+    QTest::addColumn<QString>("shown");  // the refused text as the box quotes it
+    QTest::newRow("29 February of a leap year") << "0"
+                                                << "20240229"
+                                                << "2024/02/29" << QString();
+    QTest::newRow("29 February 2000") << "0"
+                                      << "20000229"
+                                      << "2000/02/29" << QString();
+    QTest::newRow("29 February of a common year") << "0"
+                                                  << "20250229" << QString() << "2025/02/29";
+    QTest::newRow("29 February 2100") << "0"
+                                      << "21000229" << QString() << "2100/02/29";
+    QTest::newRow("31 April") << "0"
+                              << "20260431" << QString() << "2026/04/31";
+    QTest::newRow("month 13") << "0"
+                              << "20261301" << QString() << "2026/13/01";
+    QTest::newRow("month 0") << "0"
+                             << "20260001" << QString() << "2026/00/01";
+    QTest::newRow("day 0") << "0"
+                           << "20260100" << QString() << "2026/01/00";
+    QTest::newRow("day 32") << "0"
+                            << "20260132" << QString() << "2026/01/32";
+    QTest::newRow("partly typed") << "0"
+                                  << "202601" << QString() << "2026/01/__";
+    QTest::newRow("before 1900") << "0"
+                                 << "18991231" << QString() << "1899/12/31";
+    QTest::newRow("last day of 2100") << "0"
+                                      << "21001231"
+                                      << "2100/12/31" << QString();
+    QTest::newRow("Vietnamese, month 13") << "1"
+                                          << "20261301" << QString() << "2026/13/01";
+}
+
+void TestHeaderDetail::datesTypedAtTheirEdges()
+{
+    QFETCH(QString, workGubn);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    ScreenFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    sbMsg_Load(workGubn);
+    gsWorkGubn = workGubn;
+    seedStandard(f, QStringLiteral("FCFI0103"));
+    f.db.exec(QStringLiteral("update tcfprg set create_date = '2023/05/06' where prg_code = '01'"));
+    HeaderDetailScreen* screen = openScreen(f, QStringLiteral("FCFI0103"));
+    QVERIFY(screen);
+    show(f, screen, u8("인사관리"));
+    sSpread* ss = screen->SS();
+    QCOMPARE(ss->GetText(3, 1), QStringLiteral("2023/05/06"));
+
+    ScreenFixture::typeCell(ss, 3, 1, typed);
+    const bool refused = stored.isEmpty();
+    if (refused) {
+        const QString text = workGubn == QLatin1String("1") ? QStringLiteral("Ngay khong hop le.")
+                                                            : u8("올바른 날짜가 아닙니다.");
+        QCOMPARE(f.responder.texts(), QStringList{text + QLatin1Char('\n') + shown});
+        QCOMPARE(f.responder.boxes().front().style, int(platform::vbExclamation));
+        QCOMPARE(f.responder.boxes().front().title,
+                 workGubn == QLatin1String("1") ? QStringLiteral("Quan ly du lieu") : u8("자료 관리"));
+        QCOMPARE(ss->GetText(3, 1), QStringLiteral("2023/05/06"));
+        QCOMPARE(ScreenFixture::mark(ss, 1), QString());
+    } else {
+        QVERIFY(f.responder.boxes().empty());
+        QCOMPARE(ss->GetText(3, 1), stored);
+        QCOMPARE(ScreenFixture::mark(ss, 1), QStringLiteral("U"));
+    }
+    f.responder.clear();
+    run(f, screen, QStringLiteral("F5"));
+    QCOMPARE(f.responder.texts(), QStringList{gsMsgSaveAsk});
+    QCOMPARE(f.db.scalar(QStringLiteral("select create_date from tcfprg where prg_code = '01'")),
+             refused ? QStringLiteral("2023/05/06") : stored);
+}
+
+// The detail grids' text cells take at most what their columns hold, and never half a character.
+void TestHeaderDetail::valuesAtColumnWidths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("stored");
+    struct Column
+    {
+        const char* screen;
+        int col;
+        int width; // of the column in the table
+    };
+    for (const Column& c :
+         {Column{"FCFI0102", 2, 30}, Column{"FCFI0103", 2, 50}, Column{"FCFI0103", 6, 40}}) {
+        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(c.width, QLatin1Char('n')))
+            QTest::addRow("%s col %d, %s", c.screen, c.col, qPrintable(e.name))
+                << c.screen << c.col << int(e.entry) << e.input << e.kept;
+    }
+}
+
+void TestHeaderDetail::valuesAtColumnWidths()
+{
+    QFETCH(QString, name);
+    QFETCH(int, col);
+    QFETCH(int, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, stored);
+    ScreenFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    seedStandard(f, name);
+    HeaderDetailScreen* screen = openScreen(f, name);
+    QVERIFY(screen);
+    show(f, screen, u8("인사관리"));
+    sSpread* ss = screen->SS();
+    ScreenFixture::enterCell(ss, col, 1, testsupport::Entry(entry), input);
+    QCOMPARE(ss->GetText(col, 1), stored);
+    run(f, screen, QStringLiteral("F5"));
+    const Detail d = detailOf(name);
+    const QString column = col == 2 ? d.name : QStringLiteral("tlx");
+    QCOMPARE(f.db.scalar(QStringLiteral("select %1 from %2 where %3 = '01'").arg(column, d.table, d.key)),
+             stored);
 }
 
 QTEST_MAIN(TestHeaderDetail)

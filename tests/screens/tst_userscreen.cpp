@@ -3,6 +3,7 @@
 // resignation date and toggle, department popup, Enter in the last cell), saved and rotated into a
 // real SQLite database made from the schema and the demo data.
 #include "ScreenFixture.h"
+#include "support/InputEntry.h"
 #include "support/TestSupport.h"
 
 #include "components/codehelp/CodeSearchDialog.h"
@@ -178,6 +179,9 @@ private slots:
     void resizeFollowsForm();
     void insertLeavesOneEmptyRowWithLists();
     void failedQueryClosesScreen();
+    void valuesAtColumnWidths_data();
+    void valuesAtColumnWidths();
+    void passwordKeptOutOfBoxes();
 };
 
 // ---- opening -----------------------------------------------------------------------------------
@@ -519,6 +523,16 @@ void TestUserScreen::resignationDate_data()
                                       << QStringLiteral("2024-03-05") << QStringLiteral("1");
     QTest::newRow("no day 30 in February")
         << QStringLiteral("en_US") << QStringLiteral("2024-2-30") << QString() << QStringLiteral("0");
+    QTest::newRow("29 February of a leap year") << QStringLiteral("en_US") << QStringLiteral("2024-2-29")
+                                                << QStringLiteral("2024/02/29") << QStringLiteral("1");
+    QTest::newRow("29 February of a common year")
+        << QStringLiteral("en_US") << QStringLiteral("2025-2-29") << QString() << QStringLiteral("0");
+    QTest::newRow("31 April") << QStringLiteral("en_US") << QStringLiteral("2026-4-31") << QString()
+                              << QStringLiteral("0");
+    QTest::newRow("month 13") << QStringLiteral("en_US") << QStringLiteral("2026-13-1") << QString()
+                              << QStringLiteral("0");
+    QTest::newRow("day 0") << QStringLiteral("en_US") << QStringLiteral("2026-1-0") << QString()
+                           << QStringLiteral("0");
     QTest::newRow("no date") << QStringLiteral("en_US") << QStringLiteral("soon") << QString()
                              << QStringLiteral("0");
     QTest::newRow("digits only") << QStringLiteral("en_US") << QStringLiteral("20240305") << QString()
@@ -1187,6 +1201,83 @@ void TestUserScreen::failedQueryClosesScreen()
     QCOMPARE(f.responder.boxes().front().style, 48);
     QCOMPARE(f.responder.boxes().front().title, gsMsgTitle);
     QCOMPARE(platform::MousePointer(), 0);
+}
+
+// ---- input at the edges -------------------------------------------------------------------------
+
+// The register's text cells take at most what their columns of tcfuser hold, never half a
+// character and no control character; the password as much as the others.
+void TestUserScreen::valuesAtColumnWidths_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("stored");
+    struct Column
+    {
+        int col;
+        const char* column;
+        int width; // of the column in tcfuser
+    };
+    for (const Column& c : {Column{2, "emp_kname", 20}, Column{3, "password", 12}, Column{8, "TEL_NO", 15}}) {
+        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(c.width, QLatin1Char('k')))
+            QTest::addRow("%s, %s", c.column, qPrintable(e.name))
+                << c.col << c.column << int(e.entry) << e.input << e.kept;
+    }
+}
+
+void TestUserScreen::valuesAtColumnWidths()
+{
+    QFETCH(int, col);
+    QFETCH(QString, column);
+    QFETCH(int, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, stored);
+    UserFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    sSpread* ss = screen->SS();
+    const long r = rowOf(ss, QStringLiteral("20004"));
+    QVERIFY(r > 0);
+    ScreenFixture::enterCell(ss, col, r, testsupport::Entry(entry), input);
+    QCOMPARE(ss->GetText(col, r), stored);
+    f.responder.clear();
+    f.toolbar()->Press(kSave);
+    QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
+    QCOMPARE(f.db.scalar(QStringLiteral("select %1 from tcfuser where emp_code = '20004'").arg(column)),
+             stored);
+}
+
+// A reason the database gives for a refused row may quote the row's values (SQL Server's
+// truncation message does); the password never reaches a box, neither as typed nor as quoted in
+// the statement.
+void TestUserScreen::passwordKeptOutOfBoxes()
+{
+    UserFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    f.db.exec(
+        QStringLiteral("create trigger refuse_password before update on tcfuser "
+                       "when new.password = 'sec''ret9' begin "
+                       "select raise(abort, 'refused value ''sec''''ret9'' (sec''ret9) of password'); end"));
+    FCFI0301* screen = f.openUsers();
+    QVERIFY(screen);
+    sSpread* ss = screen->SS();
+    const long r = rowOf(ss, QStringLiteral("20004"));
+    QVERIFY(r > 0);
+    ScreenFixture::enterCell(ss, 3, r, testsupport::Entry::Paste,
+                             QStringLiteral("sec'") + QChar(0) + QStringLiteral("ret9"));
+    QCOMPARE(ss->GetText(3, r), QStringLiteral("sec'ret9"));
+    f.responder.clear();
+    f.toolbar()->Press(kSave);
+    const QStringList texts = f.responder.texts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.at(1), QStringLiteral("refused value '****' (****) of password"));
+    for (const QString& text : texts)
+        QVERIFY2(!text.contains(QLatin1String("ret9")), qPrintable(text));
+    QCOMPARE(f.db.scalar(QStringLiteral("select password from tcfuser where emp_code = '20004'")),
+             QStringLiteral("1234"));
 }
 
 QTEST_MAIN(TestUserScreen)

@@ -1,6 +1,7 @@
 #include "components/controls/MaskEdBox.h"
 
 #include "components/controls/AccessibleName.h"
+#include "components/controls/InputText.h"
 #include "components/controls/MaskFormat.h"
 #include "components/controls/VbColor.h"
 #include "components/controls/VbKeys.h"
@@ -20,6 +21,7 @@ MaskEdBox::MaskEdBox(QWidget* parent) : QWidget(parent)
     setFocusProxy(m_edit);
     setFocusPolicy(Qt::StrongFocus);
     m_edit->installEventFilter(this);
+    inputtext::sbInput_Guard(m_edit);
     connect(m_edit, &QLineEdit::textChanged, this, [this]() { emit Change(); });
     accessiblename::sbFollowControlName(this, m_edit);
 }

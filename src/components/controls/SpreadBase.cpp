@@ -799,6 +799,13 @@ void SpreadBase::onUserCommit(long col, long row, const QString& text, int combo
     emit Change(int(col), int(row));
 }
 
+void SpreadBase::refuseDate(long col, long row, const QString& typed)
+{
+    m_col = col;
+    m_row = row;
+    emit DateRefused(int(col), int(row), typed);
+}
+
 void SpreadBase::cellClicked(long col, long row)
 {
     m_col = col;

@@ -40,6 +40,10 @@
 //                                  4 Alt; setting keyCode to 0 swallows the key
 //   KeyPress(keyAscii&)            a character typed in the grid (after KeyDown); 0 discards it
 //   DblClick(col, row), MouseMove(button, shift, x, y) with x, y in twips.
+//   DateRefused(col, row, typed)   the user left a date cell with a date that does not exist
+//                                  (29 February of a year that has none, month 13, day 0) or
+//                                  lies outside TypeDateMin..TypeDateMax, or with a partly typed
+//                                  one; the cell keeps the text it had, typed is what was shown
 //
 // Units. Column widths in characters of the grid's font, taken as 7 pixels each; row heights in
 // the grid's row unit of 15 / 0.637 twips (a data row is 10.22 units, 16 pixels). Rows have a
@@ -294,6 +298,7 @@ signals:
     void KeyPress(int& keyAscii);
     void DblClick(int col, int row);
     void MouseMove(int button, int shift, int x, int y);
+    void DateRefused(int col, int row, const QString& typed);
 
 protected:
     // The lock of the cursor cell (sSpread names it SSLock, fpSpread Lock).
@@ -334,6 +339,7 @@ private:
     // Returns true when the key was consumed.
     bool processKey(QKeyEvent* event, bool fromEditor);
     void onUserCommit(long col, long row, const QString& text, int comboIndex);
+    void refuseDate(long col, long row, const QString& typed);
     void cellClicked(long col, long row);
     void headerClicked(long col, long row);
     void applyFrozen();

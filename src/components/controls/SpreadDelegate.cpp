@@ -1,18 +1,20 @@
 #include "components/controls/SpreadDelegate.h"
 
+#include "components/controls/InputText.h"
 #include "components/controls/MaskFormat.h"
 #include "components/controls/SpreadBase.h"
 #include "components/controls/SpreadModel.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -59,6 +61,44 @@ QString dateFormatOf(const SpreadColumnFormat& f)
     }
 }
 
+// The input mask of a date cell: its digits in the cell's order, its separator between them.
+QString dateMaskOf(const SpreadColumnFormat& f)
+{
+    const QString sep = QLatin1Char('\\') + QChar(f.dateSeparator ? f.dateSeparator : 47);
+    const QString year = f.dateCentury ? QStringLiteral("0000") : QStringLiteral("00");
+    const QString two = QStringLiteral("00");
+    switch (f.dateFormat) {
+    case 0:
+    case 2:
+        return two + sep + two + sep + year + QStringLiteral(";_");
+    default:
+        return year + sep + two + sep + two + QStringLiteral(";_");
+    }
+}
+
+QString fnDigits(const QString& text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (c.isDigit())
+            digits += c;
+    return digits;
+}
+
+// What a date cell stores of the typed text: "" for no digits at all, the date in the cell's
+// format for a whole date that exists and lies within the cell's range, nothing otherwise.
+std::optional<QString> fnDate_Typed(const QString& shown, const SpreadColumnFormat& f)
+{
+    if (fnDigits(shown).isEmpty())
+        return QString();
+    const QString format = dateFormatOf(f);
+    const QDate d = QDate::fromString(shown, format);
+    if (!d.isValid() || d < dateOf(f.dateMin, QDate(1900, 1, 1)) ||
+        d > dateOf(f.dateMax, QDate(2100, 12, 31)))
+        return std::nullopt;
+    return d.toString(format);
+}
+
 int nines(const QString& limit)
 {
     int n = 0;
@@ -102,16 +142,12 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         break;
     }
     case SS_CELL_TYPE_DATE: {
-        auto* date = new QDateEdit(parent);
-        date->setMinimumDate(dateOf(f->dateMin, QDate(1900, 1, 1)));
-        date->setMaximumDate(dateOf(f->dateMax, QDate(2100, 12, 31)));
-        date->setDisplayFormat(dateFormatOf(*f));
-        date->setCalendarPopup(!f->spin);
-        date->setFrame(false);
-        date->setProperty("spreadTouched", false);
-        QObject::connect(date, &QDateEdit::dateChanged, date,
-                         [date]() { date->setProperty("spreadTouched", true); });
-        editor = date;
+        // The date is typed as it is shown, digit by digit; it is read only when the editor
+        // closes, so an impossible day is refused there rather than turned into another one.
+        auto* line = new QLineEdit(parent);
+        line->setInputMask(dateMaskOf(*f));
+        line->setFrame(false);
+        editor = line;
         break;
     }
     case SS_CELL_TYPE_FLOAT: {
@@ -139,6 +175,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     default: {
         auto* line = new QLineEdit(parent);
         line->setMaxLength(f->editLen > 0 ? f->editLen : 32767);
+        inputtext::sbInput_Guard(line);
         if (f->password)
             line->setEchoMode(QLineEdit::Password);
         if (f->charCase != 1) {
@@ -178,19 +215,13 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
             combo->setEditText(text);
         return;
     }
-    if (auto* date = qobject_cast<QDateEdit*>(editor)) {
-        QDate d = QDate::fromString(text, dateFormatOf(*f));
-        if (!d.isValid())
-            d = QDate::currentDate();
-        date->setDate(d);
-        date->setProperty("spreadTouched", false);
-        return;
-    }
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         if (f->type == SS_CELL_TYPE_FLOAT)
             line->setText(SpreadModel::plainNumber(text, *f));
         else if (f->type == SS_CELL_TYPE_PIC)
             line->setText(maskformat::pour(f->picMask, text, QChar(u'_')));
+        else if (f->type == SS_CELL_TYPE_DATE)
+            line->setText(fnDigits(text));
         else
             line->setText(text);
         if (m_grid->EditModeReplace())
@@ -217,12 +248,20 @@ void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, co
                                    : (comboIndex >= 0 ? combo->itemText(comboIndex) : QString());
         if (combo->isEditable() && comboIndex >= 0 && combo->itemText(comboIndex) != text)
             comboIndex = -1;
-    } else if (auto* date = qobject_cast<QDateEdit*>(editor)) {
-        text = date->property("spreadTouched").toBool()
-                   ? date->date().toString(dateFormatOf(*f))
-                   : (sm->cell(col, row) ? sm->column(col).text(std::size_t(row)) : QString());
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        if (f->type == SS_CELL_TYPE_PIC) {
+        if (f->type == SS_CELL_TYPE_DATE) {
+            // Untouched (or refused already), the cell keeps its text as it was.
+            if (!line->isModified())
+                return;
+            const std::optional<QString> date = fnDate_Typed(line->displayText(), *f);
+            if (!date) {
+                // Told once, also when the box takes the focus from the editor and so closes it.
+                line->setModified(false);
+                m_grid->refuseDate(col, row, line->displayText());
+                return;
+            }
+            text = *date;
+        } else if (f->type == SS_CELL_TYPE_PIC) {
             const QString shown = line->displayText();
             if (maskformat::clip(f->picMask, shown, QChar(u'_')).trimmed().isEmpty()) {
                 text.clear();

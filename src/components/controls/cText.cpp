@@ -1,6 +1,7 @@
 #include "components/controls/cText.h"
 
 #include "components/controls/AccessibleName.h"
+#include "components/controls/InputText.h"
 #include "components/controls/VbColor.h"
 #include "components/controls/VbKeys.h"
 
@@ -27,6 +28,7 @@ cText::cText(QWidget* parent) : QWidget(parent)
     setFocusProxy(m_edit);
     setFocusPolicy(Qt::StrongFocus);
     m_edit->installEventFilter(this);
+    inputtext::sbInput_Guard(m_edit);
 
     connect(m_edit, &QLineEdit::textEdited, this, [this]() { m_userChanged = true; });
     // Named for the screen reader by its control name unless a caption label names it.

@@ -12,6 +12,8 @@ target_sources(basedata_lib PRIVATE
     components/controls/VbKeys.h
     components/controls/AccessibleName.cpp
     components/controls/AccessibleName.h
+    components/controls/InputText.cpp
+    components/controls/InputText.h
     components/controls/SpreadModel.cpp
     components/controls/SpreadModel.h
     components/controls/SpreadDelegate.cpp

@@ -3,6 +3,7 @@
 #include "components/controls/fpSpread.h"
 #include "components/controls/sSpread.h"
 #include "core/ErrorBox.h"
+#include "core/Globals.h"
 #include "platform/ModalService.h"
 #include "platform/RuntimeError.h"
 
@@ -119,9 +120,26 @@ void sbSSCellCombo(QWidget* grid, long col)
     g.base->setBlockMode(false);
 }
 
+namespace {
+
+// The grid tells the user of every date it refused; connected once, whatever its date columns.
+void sbDateRefusal_Tell(SpreadBase* grid)
+{
+    static const char* const told = "dateRefusalTold";
+    if (grid->property(told).toBool())
+        return;
+    grid->setProperty(told, true);
+    QObject::connect(grid, &SpreadBase::DateRefused, grid, [](int, int, const QString& typed) {
+        platform::MsgBox(gsMsgDateInvalid + QLatin1Char('\n') + typed, platform::vbExclamation, gsMsgTitle);
+    });
+}
+
+} // namespace
+
 void sbSSCellDate(QWidget* grid, long col)
 {
     const Grid g = gridOf(grid);
+    sbDateRefusal_Tell(g.base);
     if (g.ss) {
         g.ss->sbSSCellDate(col);
         return;

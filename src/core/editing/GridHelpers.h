@@ -34,6 +34,9 @@ void sbSSCellWidth(QWidget* grid, int col, int hide, int& width,
 
 void sbSSCellCheck(QWidget* grid, long col);
 void sbSSCellCombo(QWidget* grid, long col);
+// Date column (yyyy/mm/dd, 1900..2100). A date the user types that does not exist is refused
+// where it is typed: the cell keeps its text and the box gsMsgDateInvalid (style 48, gsMsgTitle)
+// shows what was typed.
 void sbSSCellDate(QWidget* grid, long col);
 void sbSSCellButton(QWidget* grid, long col, const QString& caption);
 // Number column: currency "" = plain number, else a money column with its first character.

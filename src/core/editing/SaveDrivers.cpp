@@ -3,6 +3,7 @@
 #include "components/controls/SpreadBase.h"
 #include "components/controls/StatusBar.h"
 #include "components/controls/sSpread.h"
+#include "components/db/SqlText.h"
 #include "components/db/clsRecord.h"
 #include "core/ErrorBox.h"
 #include "core/FYFMAIN.h"
@@ -14,6 +15,7 @@
 #include "core/editing/StatementBuilders.h"
 #include "platform/ModalService.h"
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -72,6 +74,35 @@ struct Statement
     bool mustChange = false;
 };
 
+// The reason without the hidden values, as written and as quoted in the statement.
+QString fnReason_Hide(QString reason, const QStringList& hidden)
+{
+    for (const QString& value : hidden) {
+        if (value.isEmpty())
+            continue;
+        const QString quoted = fnSqlQuote(value);
+        reason.replace(quoted.mid(1, quoted.size() - 2), QStringLiteral("****"));
+        reason.replace(value, QStringLiteral("****"));
+    }
+    return reason;
+}
+
+// The texts of the row's password cells.
+QStringList fnRow_Passwords(QWidget* grid, long row)
+{
+    QStringList passwords;
+    auto* spread = qobject_cast<SpreadBase*>(grid);
+    if (!spread)
+        return passwords;
+    for (long col = 1; col <= spread->MaxCols(); ++col) {
+        spread->setCol(col);
+        spread->setRow(row);
+        if (spread->TypeEditPassword())
+            passwords << spread->Text();
+    }
+    return passwords;
+}
+
 QString fnRowGoneText()
 {
     return QStringLiteral(
@@ -80,8 +111,10 @@ QString fnRowGoneText()
 
 // Runs one statement. An empty text is a row the builders refused to write; an error raised by
 // the record component shows the error box and counts as not run. A statement the database
-// refuses shows the database's reason, beside the driver's own failure text in panel 1.
-bool fnRun(clsRecord& record, const Statement& statement)
+// refuses shows the database's reason, beside the driver's own failure text in panel 1; hidden are
+// the values (a row's passwords, read only when a reason is shown) that it may quote but no box
+// shows.
+bool fnRun(clsRecord& record, const Statement& statement, const std::function<QStringList()>& hidden = {})
 {
     if (statement.sql.isEmpty())
         return false;
@@ -91,7 +124,7 @@ bool fnRun(clsRecord& record, const Statement& statement)
     if (!ran) {
         const QString cause = record.LastError();
         if (!cause.isEmpty())
-            sbShowError(cause);
+            sbShowError(hidden ? fnReason_Hide(cause, hidden()) : cause);
         return false;
     }
     if (statement.mustChange && record.RecordsAffected() == 0) {
@@ -196,7 +229,7 @@ bool fnWalkRows(QWidget* grid, clsRecord& record, const std::vector<SSFieldInfo>
             fnTryStep([&] { statement = statementFor(mark, row); });
             if (!statement)
                 continue;
-            failed = !fnRun(record, *statement);
+            failed = !fnRun(record, *statement, [&] { return fnRow_Passwords(grid, row); });
         }
         if (failed) {
             sbPanel1(fnRowFailText(row));

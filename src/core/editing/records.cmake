@@ -1,6 +1,8 @@
 # Sources of src/core/editing, relative to src/: the field and column descriptions, the statement
 # builders, the input checks and the save drivers.
 target_sources(basedata_lib PRIVATE
+    core/editing/ColumnWidths.cpp
+    core/editing/ColumnWidths.h
     core/editing/FieldInfo.cpp
     core/editing/FieldInfo.h
     core/editing/InputChecks.cpp

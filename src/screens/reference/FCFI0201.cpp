@@ -13,6 +13,7 @@
 #include "core/ErrorBox.h"
 #include "core/Globals.h"
 #include "core/editing/Binding.h"
+#include "core/editing/ColumnWidths.h"
 #include "core/editing/Lookups.h"
 #include "core/editing/SaveDrivers.h"
 #include "core/editing/StatementBuilders.h"
@@ -237,6 +238,8 @@ void FCFI0201::sbField_Init()
                         m_fieldCnt, QString());
         });
     }
+    // No box takes more than its column holds.
+    fnTryStep([&] { sbField_FitWidths(m_fields, fnTable()); });
 }
 
 void FCFI0201::sbFindCol_Init()

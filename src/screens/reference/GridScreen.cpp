@@ -74,7 +74,7 @@ void GridScreen::sbSS_Init()
     // Set-up goes on past any step that fails.
     sbRecord_Init(m_clsRecord);
     fnSkipStep([&] { m_ss->setMaxRows(1); });
-    sbColumns_Add(m_columns, m_ss, m_def.columns, m_fieldCnt);
+    sbColumns_Add(m_columns, m_ss, m_def.table, m_def.columns, m_fieldCnt);
     fnSkipStep([&] { sbScreenClear(m_ss, 1, 1); });
     if (m_def.centredLast > 0)
         fnSkipStep([&] { sbSSCellAlign(m_ss, 1, m_def.centredLast, 0, 0); });

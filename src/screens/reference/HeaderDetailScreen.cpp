@@ -169,7 +169,7 @@ void HeaderDetailScreen::sbSS_Init()
 {
     // Set-up goes on past any step that fails.
     fnSkipStep([&] { m_ss->setMaxRows(1); });
-    sbColumns_Add(m_columns, m_ss, m_def.columns, m_fieldCnt);
+    sbColumns_Add(m_columns, m_ss, m_def.table, m_def.columns, m_fieldCnt);
     fnSkipStep([&] { m_ss->setColsFrozen(0); });
     fnSkipStep([&] { sbScreenClear(m_ss, 1, 1); });
     if (m_def.centredLast > 0)

@@ -12,6 +12,7 @@
 #include "core/FYFMAIN.h"
 #include "core/Globals.h"
 #include "core/ScreenForm.h"
+#include "core/editing/ColumnWidths.h"
 #include "core/editing/SaveDrivers.h"
 #include "platform/ModalService.h"
 #include "platform/RuntimeError.h"
@@ -96,14 +97,20 @@ clsRecord& fnRecord(const std::unique_ptr<clsRecord>& record)
     return *record;
 }
 
-void sbColumns_Add(std::vector<SSFieldInfo>& columns, sSpread* grid, const std::vector<GridColumnDef>& defs,
-                   int& count)
+void sbColumns_Add(std::vector<SSFieldInfo>& columns, sSpread* grid, const QString& table,
+                   const std::vector<GridColumnDef>& defs, int& count)
 {
+    static const QStringList typed = {QStringLiteral("F"), QStringLiteral("D"), QStringLiteral("M"),
+                                      QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("B")};
     count = 0;
     columns.clear();
     for (const GridColumnDef& c : defs) {
+        // Only a text column's maxLen is a length (a number column's is its digits).
+        const int maxLen = typed.contains(c.code) || fnBit_Check(c.flags, FLD_DISPLAY_ONLY)
+                               ? c.maxLen
+                               : fnColumn_MaxLen(table, c.name, c.maxLen);
         fnSkipStep([&] {
-            sbSSField_Add(columns, grid, c.name, c.heading, c.code, c.format, c.width, c.maxLen, 0, c.flags,
+            sbSSField_Add(columns, grid, c.name, c.heading, c.code, c.format, c.width, maxLen, 0, c.flags,
                           count, QString());
         });
     }

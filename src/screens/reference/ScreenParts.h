@@ -56,9 +56,10 @@ void sbRecord_Init(std::unique_ptr<clsRecord>& record);
 // The screen's record component; error 91 when it is gone.
 clsRecord& fnRecord(const std::unique_ptr<clsRecord>& record);
 
-// Registers the columns in order (the count is reset first); a column that fails is skipped.
-void sbColumns_Add(std::vector<SSFieldInfo>& columns, sSpread* grid, const std::vector<GridColumnDef>& defs,
-                   int& count);
+// Registers the columns of the table in order (the count is reset first); a column that fails is
+// skipped. A text column takes at most what its column of the table holds.
+void sbColumns_Add(std::vector<SSFieldInfo>& columns, sSpread* grid, const QString& table,
+                   const std::vector<GridColumnDef>& defs, int& count);
 
 // Panel 1 of the main window's status bar; error 91 without a main window.
 void sbPanel1(const QString& text);
