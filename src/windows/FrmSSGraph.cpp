@@ -235,7 +235,16 @@ FrmSSGraph::FrmSSGraph(QWidget* owner) : QWidget(owner, Qt::Window)
     Form_Load();
 }
 
-FrmSSGraph::~FrmSSGraph() = default;
+FrmSSGraph::~FrmSSGraph()
+{
+    // The controls go after the window's own part is gone: none of their signals (the grid's
+    // header resizes while it is taken down) and none of their events may reach it any more.
+    m_tmeScroll->stop();
+    for (QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+        child->removeEventFilter(this);
+    }
+}
 
 // --- layout ------------------------------------------------------------------------------------------
 

@@ -88,9 +88,11 @@ QColor shade(long vbColour, int factor)
 
 } // namespace
 
-SSGraphChart::SSGraphChart(QWidget* parent) : QChartView(parent)
+// The view takes our chart from the start: a chart it made itself and that setChart replaced would
+// stay behind, never freed.
+SSGraphChart::SSGraphChart(QWidget* parent) : QChartView(new QChart, parent)
 {
-    m_chart = new QChart;
+    m_chart = chart();
     m_chart->legend()->hide();
     m_chart->setBackgroundVisible(false);
     m_chart->setPlotAreaBackgroundVisible(false);
@@ -98,7 +100,6 @@ SSGraphChart::SSGraphChart(QWidget* parent) : QChartView(parent)
     QFont titleFont(QStringLiteral("굴림체"), 10);
     titleFont.setBold(true);
     m_chart->setTitleFont(titleFont);
-    setChart(m_chart);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
@@ -130,7 +131,11 @@ SSGraphChart::SSGraphChart(QWidget* parent) : QChartView(parent)
     });
 }
 
-SSGraphChart::~SSGraphChart() = default;
+SSGraphChart::~SSGraphChart()
+{
+    // The chart goes with the view's scene, after this part of the view is gone.
+    disconnect(m_chart, nullptr, this, nullptr);
+}
 
 // --- the series ------------------------------------------------------------------------------------
 

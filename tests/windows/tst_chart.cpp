@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -37,6 +38,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -213,6 +215,7 @@ private slots:
     void sizeRules();
     void closeAndHiddenEditor();
     void ownedByMainWindow();
+    void openAndCloseRepeatedly();
     void geometry_data();
     void geometry();
     void numberTexts_data();
@@ -613,6 +616,42 @@ void TestChartWindow::ownedByMainWindow()
     // The main window takes it along when it goes.
     main.reset();
     QVERIFY(window.isNull());
+}
+
+// Opened, used and closed by the program again and again: nothing of a closed window runs on (the
+// sanitizer build reports any use of it), and the process's memory stays where the first window
+// left it.
+void TestChartWindow::openAndCloseRepeatedly()
+{
+    sbMsg_Load(QStringLiteral("0"));
+    platform::ScriptedResponder responder;
+    auto grid = sourceGrid(numbered(40));
+    const auto openAndClose = [&]() {
+        auto* window = new FrmSSGraph;
+        window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("시험"), QString(), QString(), false);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(window->cmdScroll(4), Qt::LeftButton);
+        window->resize(window->size() + QSize(40, 20));
+        QCoreApplication::processEvents();
+        QVERIFY(window->close());
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto heapInUse = []() {
+        QPixmapCache::clear();
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    };
+    openAndClose();
+    const std::size_t first = heapInUse();
+    for (int i = 0; i < 100; ++i)
+        openAndClose();
+    const std::size_t after = heapInUse();
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator keeps its own books: the heap is measured in the plain build");
+#endif
+    const double grownMb = (double(after) - double(first)) / (1024.0 * 1024.0);
+    QVERIFY2(grownMb < 2.0, qPrintable(QStringLiteral("%1 MB more after 100 windows").arg(grownMb)));
 }
 
 void TestChartWindow::geometry_data()
