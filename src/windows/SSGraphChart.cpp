@@ -146,6 +146,7 @@ void SSGraphChart::RemoveAllSeries()
     m_kind = -1;
     ++m_serial;
     m_values.clear();
+    m_total = 0;
     m_labels.clear();
     m_colours.clear();
     repaintLayers();
@@ -195,6 +196,7 @@ void SSGraphChart::ClearPoints()
 {
     ++m_serial;
     m_values.clear();
+    m_total = 0;
     m_labels.clear();
     m_colours.clear();
 }
@@ -204,6 +206,7 @@ void SSGraphChart::AddPoint(double value, const QString& label, long colour)
     if (m_kind < 0)
         return;
     m_values.push_back(value);
+    m_total += value;
     m_labels.push_back(label);
     m_colours.push_back(colour);
 }
@@ -348,10 +351,8 @@ void SSGraphChart::setMarkLook(const MarkLook& look)
 
 double SSGraphChart::seriesTotal() const
 {
-    double total = 0;
-    for (double v : m_values)
-        total += v;
-    return total;
+    // Summed as the points come, for the marks of every page.
+    return m_total;
 }
 
 QString SSGraphChart::MarkText(int index) const

@@ -185,6 +185,7 @@ private:
     std::vector<double> m_values;
     std::vector<QString> m_labels;
     std::vector<long> m_colours;
+    double m_total = 0;
     long m_backColour = 0x00E0E0E0;
     long m_wallColour = 0x00FF8080;
     long m_wallOutline = 0x00C00000;

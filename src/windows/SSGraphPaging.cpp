@@ -24,6 +24,7 @@ namespace {
 // Space between the plot and the bottom labels, and the least room between two labels, pixels.
 constexpr double kLabelPad = 4;
 constexpr double kLabelGap = 6;
+constexpr int kMostPerPage = 1000;
 
 // The item at index of a pool, made when the pool is short of one.
 SSGraphChartText* pooled(std::vector<SSGraphChartText*>& pool, std::size_t index, SSGraphChartText::Role role,
@@ -101,7 +102,8 @@ void drawMarkBox(QPainter& p, const QRectF& box, const QString& text, const SSGr
 void SSGraphChart::shownRange(int* first, int* last) const
 {
     const int n = PointCount();
-    int page = m_pointsPerPage > 0 ? m_pointsPerPage : n;
+    // No more than the most points a page takes, before the page size is set too.
+    int page = m_pointsPerPage > 0 ? m_pointsPerPage : std::min(n, kMostPerPage);
     if (page < 1)
         page = 1;
     *first = std::clamp(m_first, 0, std::max(0, n - 1));
