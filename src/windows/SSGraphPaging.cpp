@@ -172,7 +172,8 @@ void SSGraphChart::measureLabels()
 int SSGraphChart::labelRoom() const
 {
     const QFontMetricsF metrics(m_axisX->labelsFont());
-    const double along = m_bottomAngle != 0 ? m_widestLabel : metrics.height();
+    const double a = std::clamp(m_bottomAngle, 0, 90) * M_PI / 180.0;
+    const double along = m_widestLabel * std::sin(a) + metrics.height() * std::cos(a);
     return int(std::ceil(along + 2 * kLabelPad));
 }
 
@@ -196,12 +197,14 @@ void SSGraphChart::layoutTexts()
         const QFont font = m_axisX->labelsFont();
         const QFontMetricsF metrics(font);
         const long colour = vb::fromQColor(m_axisX->labelsBrush().color());
-        const bool turned = m_bottomAngle != 0;
+        const int angle = std::clamp(m_bottomAngle, 0, 90);
+        const bool turned = angle != 0;
         double widest = 0;
         if (!turned)
             for (int i = first; i <= last; ++i)
                 widest = std::max(widest, metrics.horizontalAdvance(m_labels[std::size_t(i)]));
-        const double need = (turned ? metrics.height() : widest) + kLabelGap;
+        // Turned labels lie side by side: a label's height apart across them.
+        const double need = (turned ? metrics.height() / std::sin(angle * M_PI / 180.0) : widest) + kLabelGap;
         const int k = std::max(1, int(std::ceil(need / (plot.width() / count))));
         const double top = plot.bottom() + kLabelPad;
         for (int i = first; i <= last; ++i) {
@@ -212,9 +215,11 @@ void SSGraphChart::layoutTexts()
             const QSizeF size = item->size();
             const double x = ValueToScreen(i, 0).x();
             if (turned) {
-                // Reads upwards and ends under the plot.
-                item->setRotation(-90);
-                item->setPos(x - size.height() / 2, std::min(top + size.width(), control.bottom()));
+                // Reads upwards and ends under its point.
+                item->setTransformOriginPoint(size.width(), size.height() / 2);
+                item->setRotation(-angle);
+                item->setPos(x - size.width(),
+                             top + size.height() / 2 * std::cos(angle * M_PI / 180.0) - size.height() / 2);
             } else {
                 item->setRotation(0);
                 const double left = std::clamp(x - size.width() / 2, control.left(),
