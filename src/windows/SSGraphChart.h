@@ -2,8 +2,8 @@
 // one series of kind 0 line, 1 bar or 5 pie, with one value, label and colour per point, and
 // offers what the window asks of a chart: points per page and a bottom axis that scrolls by
 // whole points, the pie's rotation, value marks in seven styles with value and percent formats,
-// left-axis range and title, the title's first line, mapping mouse positions to values, export
-// as a JPEG file and printing.
+// left-axis range and title, the title's first line and mapping mouse positions to values (its
+// printing and JPEG export: SSGraphOutput).
 //
 // Qt Charts draws the axes, grids, title, the line and the pie slices. Ours are the coloured bars
 // (one colour per bar), the value marks (their background, frame, connector and distance per

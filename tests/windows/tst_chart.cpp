@@ -858,6 +858,7 @@ void TestChartWindow::openAndCloseRepeatedly()
         delete window;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
+    // The heap in use; the style's cache of drawn button faces (up to 10 MB) belongs to no window.
     const auto heapInUse = []() {
         QPixmapCache::clear();
         const struct mallinfo2 m = mallinfo2();
