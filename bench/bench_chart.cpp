@@ -3,14 +3,25 @@
 // 100,000 rows whose X column holds 2,000 distinct labels (half of them differing from another
 // only by letter case or a trailing blank, so that they compare equal in the sort). The reporter
 // prints the ratio (target at most 2).
+//
+// And the chart's page with many groups against the same with few, in the same run: drawing a
+// page (the chart cleared, drawn as bars and set to 15 points a page, then painted) and one page
+// step (page on, painted), with 33,000 and with 2,000 groups. The reporter prints each ratio on a
+// line of its own (target at most 1.5 each).
 #include "TimesReporter.h"
 #include "components/controls/fpSpread.h"
+#include "windows/FrmSSGraph.h"
+#include "windows/SSGraphChart.h"
 #include "windows/SSGraphGrouping.h"
 
 #include <QApplication>
 #include <QCollator>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -111,6 +122,67 @@ void BM_ChartGroupingAndSort(benchmark::State& state)
 BENCHMARK(BM_HashMapAndStdSort)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartGroupingAndSort)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// A chart window filled with that many groups, one row each.
+std::unique_ptr<FrmSSGraph> filledWindow(int groups)
+{
+    fpSpread grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(groups);
+    grid.SetText(1, 0, QStringLiteral("품목"));
+    grid.SetText(2, 0, QStringLiteral("중량"));
+    QRandomGenerator random(20);
+    for (int r = 1; r <= groups; ++r) {
+        grid.SetText(1, r, QStringLiteral("품목-%1").arg(r, 5, 10, QLatin1Char('0')));
+        grid.SetText(2, r, QString::number(int(random.bounded(100000)) - 20000));
+    }
+    auto window = std::make_unique<FrmSSGraph>();
+    window->sbDisp_SS_Graph_Init(grid, 1, 2, QStringLiteral("벤치"), QString(), QString(), false);
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// Lays the chart out and paints it as the screen would.
+void paintChart(FrmSSGraph& window, QImage& image)
+{
+    QCoreApplication::processEvents();
+    QPainter painter(&image);
+    window.chtGraph()->render(&painter);
+}
+
+void BM_ChartPageDraw(benchmark::State& state)
+{
+    auto window = filledWindow(int(state.range(0)));
+    QImage image(window->chtGraph()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        window->sbGraph_Clear();
+        window->sbGraph_Draw(FrmSSGraph::KindBar);
+        int pageSize = 15;
+        window->sbGraph_SetPageSize(pageSize);
+        paintChart(*window, image);
+    }
+}
+
+void BM_ChartPageStep(benchmark::State& state)
+{
+    auto window = filledWindow(int(state.range(0)));
+    QImage image(window->chtGraph()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QScrollBar& scroll = *window->sclScroll();
+    for (auto _ : state) {
+        if (scroll.value() >= scroll.maximum()) {
+            state.PauseTiming();
+            scroll.setValue(0);
+            state.ResumeTiming();
+        }
+        window->sbScroll_Move(4);
+        // A held button would repeat the step; here each step is one press.
+        window->tmeScroll()->stop();
+        paintChart(*window, image);
+    }
+}
+
+BENCHMARK(BM_ChartPageDraw)->Arg(2000)->Arg(33000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartPageStep)->Arg(2000)->Arg(33000)->Unit(benchmark::kMillisecond);
+
 // Prints the grouping's ratio to the library's way after the table.
 class RatioReporter : public benchdata::TimesReporter
 {
@@ -123,6 +195,10 @@ public:
         if (real("BM_ChartGroupingAndSort/4") > 0 && real("BM_HashMapAndStdSort/4") > 0)
             std::printf("chart grouping and sort / hash map and std::sort, 4 further columns: %.2f\n",
                         real("BM_ChartGroupingAndSort/4") / real("BM_HashMapAndStdSort/4"));
+        printRatio("chart page draw, 33,000 groups / 2,000 groups", "BM_ChartPageDraw/33000",
+                   "BM_ChartPageDraw/2000", 1.5);
+        printRatio("chart page step, 33,000 groups / 2,000 groups", "BM_ChartPageStep/33000",
+                   "BM_ChartPageStep/2000", 1.5);
     }
 };
 

@@ -19,16 +19,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -60,19 +55,6 @@ const QString kSwatchHidden = QStringLiteral("그래프에서 표시되지 않�
 const QString kSwatchEtc = QStringLiteral("그래프에서 기타로 표시되는 영역의 색은 백색이며,");
 const QString kSwatchNoOther = QStringLiteral("다른색으로 지정을 할 수 없습니다.");
 const QString kColourTitle = QStringLiteral("그래프 색");
-const QString kSaveTitle = QStringLiteral("파일로 저장하기");
-const QString kSaveFilter = QStringLiteral("Excel File (*.jpg)");
-const QString kSaveCancelTitle = QStringLiteral("작업을 취소하셨습니다.");
-const QString kSaveCancelText = QStringLiteral("작업이 취소되거나 파일명이 정상적으로 입력되지 않았습니다.");
-const QString kExistsTitle = QStringLiteral("파일이 이미 존재합니다.");
-const QString kExistsText = QStringLiteral("파일을 덮어쓰시겠습니까?");
-const QString kErrorTitle = QStringLiteral("오류가 발생했습니다.");
-const QString kInUse = QStringLiteral("파일이 사용중이면 닫아주십시오.");
-const QString kSavedText = QStringLiteral("아래 경로로 저장하였습니다.");
-const QString kSavedPath = QStringLiteral("경로 : ");
-const QString kNoPrinterTitle = QStringLiteral("프린트로 출력할 수 없습니다.");
-const QString kNoPrinterText = QStringLiteral("기본 프린터가 설정되어 있지 않습니다.");
-const QString kPrintFailedText = QStringLiteral("프린터에 출력하지 못했습니다.");
 const QString kCrLf = QStringLiteral("\r\n");
 
 const std::array<QString, 10> kScrollTips = {
@@ -235,7 +217,16 @@ FrmSSGraph::FrmSSGraph(QWidget* owner) : QWidget(owner, Qt::Window)
     Form_Load();
 }
 
-FrmSSGraph::~FrmSSGraph() = default;
+FrmSSGraph::~FrmSSGraph()
+{
+    // The controls go after the window's own part is gone: none of their signals (the grid's
+    // header resizes while it is taken down) and none of their events may reach it any more.
+    m_tmeScroll->stop();
+    for (QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+        child->removeEventFilter(this);
+    }
+}
 
 // --- layout ------------------------------------------------------------------------------------------
 
@@ -901,178 +892,6 @@ void FrmSSGraph::chartHeight()
         placeStartLine();
 }
 
-void FrmSSGraph::sbGraph_SetPageSize(int& pageSize)
-{
-    if (pageSize < 1)
-        pageSize = 1;
-    const int points = int(mdPointCnt);
-    if (points <= 1000) {
-        if (pageSize > points)
-            pageSize = points;
-    } else if (pageSize > 1000) {
-        pageSize = 1000;
-    }
-    if (m_cht->PointsPerPage() == pageSize)
-        return;
-    m_cht->setPointsPerPage(pageSize);
-    sbScroll_Init(fnGraph_GetType(), pageSize);
-    sbScroll_ShowPage();
-}
-
-void FrmSSGraph::sbScroll_Init(int kind, int pageSize)
-{
-    if (m_sclScroll->minimum() != 0)
-        m_sclScroll->setMinimum(0);
-    if (kind == KindPie) {
-        for (int i : {6, 7, 8})
-            m_cmdScroll[std::size_t(i)]->setEnabled(false);
-        if (m_sclScroll->maximum() != 359)
-            m_sclScroll->setMaximum(359);
-        if (m_sclScroll->pageStep() != 45)
-            m_sclScroll->setPageStep(45);
-        if (m_sclScroll->value() != 0)
-            m_sclScroll->setValue(0);
-        return;
-    }
-    for (int i : {6, 7, 8})
-        m_cmdScroll[std::size_t(i)]->setEnabled(true);
-    if (mdPointCnt <= pageSize) {
-        if (m_sclScroll->maximum() != 0)
-            m_sclScroll->setMaximum(0);
-    } else {
-        const int max = int(mdPointCnt) - pageSize;
-        if (m_sclScroll->maximum() != max)
-            m_sclScroll->setMaximum(max);
-        if (m_sclScroll->pageStep() != pageSize)
-            m_sclScroll->setPageStep(pageSize);
-    }
-}
-
-// --- paging
-// --------------------------------------------------------------------------------------------------
-
-int FrmSSGraph::pointsPerPage() const
-{
-    return m_cht->PointsPerPage();
-}
-
-void FrmSSGraph::sbScroll_Move(int index)
-{
-    QScrollBar& s = *m_sclScroll;
-    const int page = fnGraph_GetType() == KindPie ? 45 : pointsPerPage();
-    switch (index) {
-    case 0:
-        if (s.value() != s.minimum())
-            s.setValue(s.minimum());
-        sbScroll_ShowPage();
-        return;
-    case 5:
-        if (s.value() != s.maximum())
-            s.setValue(s.maximum());
-        sbScroll_ShowPage();
-        return;
-    case 1: {
-        if (s.value() <= s.minimum())
-            return;
-        int step = page;
-        if (s.value() - step < s.minimum())
-            step = s.value();
-        s.setValue(s.value() - step);
-        break;
-    }
-    case 2:
-        if (s.value() <= s.minimum())
-            return;
-        s.setValue(s.value() - 1);
-        break;
-    case 3:
-        if (s.value() >= s.maximum())
-            return;
-        s.setValue(s.value() + 1);
-        break;
-    case 4: {
-        if (s.value() >= s.maximum())
-            return;
-        int step = page;
-        if (s.value() + step > s.maximum())
-            step = s.maximum() - s.value();
-        s.setValue(s.value() + step);
-        break;
-    }
-    case 6: {
-        if (pointsPerPage() <= 1)
-            return;
-        sbGraph_Clear();
-        sbGraph_Draw(fnGraph_GetType());
-        int p = pointsPerPage() - 1;
-        sbGraph_SetPageSize(p);
-        break;
-    }
-    case 7: {
-        if (pointsPerPage() >= mdPointCnt)
-            return;
-        sbGraph_Clear();
-        sbGraph_Draw(fnGraph_GetType());
-        int p = pointsPerPage() + 1;
-        sbGraph_SetPageSize(p);
-        break;
-    }
-    default:
-        return;
-    }
-    if (!m_tmeScroll->isActive()) {
-        m_tmeScroll->setInterval(450);
-        m_scrollTag = QString::number(index);
-        m_tmeScroll->start();
-    }
-    sbScroll_ShowPage();
-}
-
-void FrmSSGraph::tmeScroll_Timer()
-{
-    if (m_tmeScroll->interval() != 60)
-        m_tmeScroll->setInterval(60);
-    bool ok = false;
-    const int index = m_scrollTag.toInt(&ok);
-    if (ok)
-        sbScroll_Move(index);
-}
-
-void FrmSSGraph::cmdScroll_Click(int index)
-{
-    if (index != 8 && index != 9)
-        return;
-    sbGraph_Clear();
-    sbGraph_Draw(fnGraph_GetType());
-    if (fnGraph_GetType() == KindPie) {
-        sbScroll_Init(KindPie, 0);
-        sbScroll_ShowPage();
-        return;
-    }
-    int pageSize = index == 8 ? int(mdPointCnt) : 15;
-    sbGraph_SetPageSize(pageSize);
-}
-
-void FrmSSGraph::sbScroll_Apply(int value)
-{
-    fnSkipStep([&]() {
-        if (fnGraph_GetType() == KindPie) {
-            m_cht->setRotation(value);
-        } else {
-            m_cht->ScrollBottomAxis(value - miLastScroll);
-            miLastScroll = value;
-        }
-    });
-    fnSkipStep([&]() { sbScroll_ShowPage(); });
-}
-
-void FrmSSGraph::sbScroll_ShowPage()
-{
-    m_lblScroll[0]->setText(QString::number(m_sclScroll->value() + 1));
-    m_lblScroll[1]->setText(QString::number(m_sclScroll->maximum() + 1));
-    m_lblScroll[2]->setText(fnGraph_GetType() == KindPie ? QString() : QString::number(pointsPerPage()));
-}
-
 // --- options
 // ---------------------------------------------------------------------------------------------------
 
@@ -1294,77 +1113,6 @@ void FrmSSGraph::SS_TXT_Click(int col, int row)
     else
         mlGraphColor[k] = vb::fromQColor(chosen);
     sbGraph_FillSeries(fnGraph_GetType());
-}
-
-void FrmSSGraph::cmdPrint_Click()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    if (!m_printerOutputFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_printerOutputFile);
-    } else if (QPrinterInfo::defaultPrinter().isNull()) {
-        fnMsgScr_Show(0, 1, 3, kNoPrinterTitle, kNoPrinterText, 0, 1, 0);
-        focusChart(false);
-        return;
-    }
-    printer.setPageOrientation(QPageLayout::Portrait);
-    QString error;
-    if (!m_cht->PrintOn(printer, 15, &error))
-        fnMsgScr_Show(0, 1, 3, kNoPrinterTitle, kPrintFailedText, 0, 1, 0);
-    focusChart(false);
-}
-
-void FrmSSGraph::cmdSaveJPG_Click()
-{
-    if (msLastSaveDir.isEmpty())
-        msLastSaveDir = QCoreApplication::applicationDirPath() + u'/';
-    const QString proposed =
-        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + u' ' + m_cht->TitleLine();
-    QString name = platform::GetSaveFileName(this, kSaveTitle, msLastSaveDir, proposed, kSaveFilter);
-    if (name.isEmpty()) {
-        // The dialog was cancelled.
-        focusChart(false);
-        return;
-    }
-    const qsizetype slash = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
-    if (name.mid(slash + 1).trimmed().isEmpty()) {
-        fnMsgScr_Show(0, 1, 3, kSaveCancelTitle, kSaveCancelText, 0, 1, 0);
-        focusChart(false);
-        return;
-    }
-    if (QFileInfo(name.mid(slash + 1)).suffix().isEmpty())
-        name += QStringLiteral(".jpg");
-    msLastSaveDir = name.left(slash + 1);
-
-    const auto inUse = [&](const QString& description) {
-        fnMsgScr_Show(0, 1, 3, kErrorTitle, description + kCrLf + kInUse, 0, 1, 0);
-        focusChart(false);
-    };
-    const QFileInfo target(name);
-    if (target.exists() || target.isSymLink()) {
-        if (fnMsgScr_Show(0, 3, 2, kExistsTitle, kExistsText, 0, 2, 0) != 3) {
-            focusChart(false);
-            return;
-        }
-        QFile existing(name);
-        if (!existing.remove()) {
-            inUse(existing.errorString());
-            return;
-        }
-    }
-    QString error;
-    if (!m_cht->ExportJpeg(name, int(std::lround(toTw(m_cht->width()) / 15.0)),
-                           int(std::lround(toTw(m_cht->height()) / 15.0)), 100, &error)) {
-        // A file that cannot be written is reported; a folder that is not there is no file in use.
-        if (QFileInfo(target.absolutePath()).isDir())
-            inUse(error);
-        else
-            fnMsgScr_Show(0, 1, 3, kErrorTitle, error, 0, 1, 0);
-        focusChart(false);
-        return;
-    }
-    fnMsgScr_Show(0, 1, 1, gsMsgSaveOk, kSavedText + kCrLf + kCrLf + kSavedPath + name, 0, 1, 0);
-    focusChart(false);
 }
 
 void FrmSSGraph::cmdSS_Reload_Click()

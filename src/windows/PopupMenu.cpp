@@ -22,6 +22,8 @@ long PopupMenu::CreatPopup(const QStringList& items, const QList<bool>& enabled,
     // Owned by the window in front, as the menu of the platform is.
     QMenu menu(QApplication::activeWindow());
     menu.setObjectName(QStringLiteral("PopupMenu"));
+    // Every separator the caller placed stays, leading, trailing and side by side ones too.
+    menu.setSeparatorsCollapsible(false);
     if (!title.trimmed().isEmpty()) {
         // The title reads like an entry but cannot be chosen: a disabled entry whose text keeps
         // the normal colour.

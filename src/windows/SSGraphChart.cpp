@@ -3,21 +3,19 @@
 #include "components/controls/Twips.h"
 #include "components/controls/VbColor.h"
 #include "windows/SSGraphGrouping.h"
+#include "windows/SSGraphPaging.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
-#include <QImage>
-#include <QImageWriter>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QPrinter>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -88,9 +86,11 @@ QColor shade(long vbColour, int factor)
 
 } // namespace
 
-SSGraphChart::SSGraphChart(QWidget* parent) : QChartView(parent)
+// The view takes our chart from the start: a chart it made itself and that setChart replaced would
+// stay behind, never freed.
+SSGraphChart::SSGraphChart(QWidget* parent) : QChartView(new QChart, parent)
 {
-    m_chart = new QChart;
+    m_chart = chart();
     m_chart->legend()->hide();
     m_chart->setBackgroundVisible(false);
     m_chart->setPlotAreaBackgroundVisible(false);
@@ -98,7 +98,6 @@ SSGraphChart::SSGraphChart(QWidget* parent) : QChartView(parent)
     QFont titleFont(QStringLiteral("굴림체"), 10);
     titleFont.setBold(true);
     m_chart->setTitleFont(titleFont);
-    setChart(m_chart);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
@@ -110,6 +109,8 @@ SSGraphChart::SSGraphChart(QWidget* parent) : QChartView(parent)
     m_axisX->setTitleFont(axisFont);
     m_axisX->setLineVisible(false);
     m_axisX->setGridLineVisible(false);
+    // Ours: Qt cuts every label of a crowded page to "...".
+    m_axisX->setLabelsVisible(false);
     m_axisY = new QValueAxis;
     m_axisY->setLabelsFont(axisFont);
     m_axisY->setTitleFont(axisFont);
@@ -130,7 +131,11 @@ SSGraphChart::SSGraphChart(QWidget* parent) : QChartView(parent)
     });
 }
 
-SSGraphChart::~SSGraphChart() = default;
+SSGraphChart::~SSGraphChart()
+{
+    // The chart goes with the view's scene, after this part of the view is gone.
+    disconnect(m_chart, nullptr, this, nullptr);
+}
 
 // --- the series ------------------------------------------------------------------------------------
 
@@ -139,7 +144,9 @@ void SSGraphChart::RemoveAllSeries()
     m_chart->removeAllSeries();
     m_series = nullptr;
     m_kind = -1;
+    ++m_serial;
     m_values.clear();
+    m_total = 0;
     m_labels.clear();
     m_colours.clear();
     repaintLayers();
@@ -171,6 +178,7 @@ void SSGraphChart::AddSeries(int kind)
     }
     m_kind = kind;
     m_first = 0;
+    ++m_serial;
     m_chart->addSeries(m_series);
     const bool axes = kind != KindPie;
     if (axes) {
@@ -186,7 +194,9 @@ void SSGraphChart::AddSeries(int kind)
 
 void SSGraphChart::ClearPoints()
 {
+    ++m_serial;
     m_values.clear();
+    m_total = 0;
     m_labels.clear();
     m_colours.clear();
 }
@@ -196,47 +206,27 @@ void SSGraphChart::AddPoint(double value, const QString& label, long colour)
     if (m_kind < 0)
         return;
     m_values.push_back(value);
+    m_total += value;
     m_labels.push_back(label);
     m_colours.push_back(colour);
 }
 
 void SSGraphChart::RefreshSeries()
 {
-    m_axisX->clear();
-    const int n = PointCount();
-    if (m_kind == KindLine) {
-        QList<QPointF> points;
-        points.reserve(n);
-        for (int i = 0; i < n; ++i)
-            points.append(QPointF(i, m_values[std::size_t(i)]));
-        static_cast<QLineSeries*>(m_series)->replace(points);
-        applyLinePen();
-    } else if (m_kind == KindBar) {
-        QBarSet* set = static_cast<QBarSeries*>(m_series)->barSets().value(0);
-        if (set) {
-            set->remove(0, set->count());
-            QList<qreal> values;
-            values.reserve(n);
-            for (double v : m_values)
-                values.append(v);
-            set->append(values);
-        }
-    } else if (m_kind == KindPie) {
+    ++m_serial;
+    if (m_kind == KindPie) {
         auto* pie = static_cast<QPieSeries*>(m_series);
         pie->clear();
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < PointCount(); ++i) {
             QPieSlice* slice = pie->append(m_labels[std::size_t(i)], std::abs(m_values[std::size_t(i)]));
             slice->setColor(vb::toQColor(m_colours[std::size_t(i)]));
             slice->setBorderColor(m_circlePen ? vb::toQColor(m_circlePenColour) : QColor(Qt::transparent));
             slice->setLabelVisible(false);
         }
-    }
-    if (m_kind == KindLine || m_kind == KindBar) {
-        QStringList categories;
-        categories.reserve(n);
-        for (const QString& label : m_labels)
-            categories.append(label);
-        m_axisX->append(categories);
+    } else if (m_kind == KindLine || m_kind == KindBar) {
+        // The series and the axis take the page shown (applyRanges), not every point.
+        measureLabels();
+        applyMargins();
     }
     applyRanges();
     repaintLayers();
@@ -285,8 +275,8 @@ QString SSGraphChart::TitleLine() const
 void SSGraphChart::setBottomLabelsAngle(int degrees)
 {
     m_bottomAngle = degrees;
-    // Turned labels read upwards.
-    m_axisX->setLabelsAngle(-degrees);
+    applyMargins();
+    repaintLayers();
 }
 
 void SSGraphChart::setLeftAxisRange(double minimum, double maximum)
@@ -361,10 +351,8 @@ void SSGraphChart::setMarkLook(const MarkLook& look)
 
 double SSGraphChart::seriesTotal() const
 {
-    double total = 0;
-    for (double v : m_values)
-        total += v;
-    return total;
+    // Summed as the points come, for the marks of every page.
+    return m_total;
 }
 
 QString SSGraphChart::MarkText(int index) const
@@ -460,7 +448,8 @@ void SSGraphChart::applyMargins()
     const int extra = m_view3D && m_kind != KindPie
                           ? int(std::lround(std::min(width(), height()) * m_aspect / 200.0 * 0.8))
                           : 0;
-    m_chart->setMargins(QMargins(6, 6 + extra, 12 + extra, 6));
+    const int labels = m_kind == KindLine || m_kind == KindBar ? labelRoom() : 0;
+    m_chart->setMargins(QMargins(6, 6 + extra, 12 + extra, 6 + labels));
 }
 
 void SSGraphChart::applyRanges()
@@ -473,18 +462,15 @@ void SSGraphChart::applyRanges()
         placePie();
         return;
     }
-    const int n = PointCount();
-    int page = m_pointsPerPage > 0 ? m_pointsPerPage : n;
-    if (page < 1)
-        page = 1;
+    if (m_kind < 0)
+        return;
     // The axis shows whole categories: the page's first and last points, kept within the points.
-    const int first = std::clamp(m_first, 0, std::max(0, n - 1));
-    const int last = std::clamp(m_first + page - 1, first, std::max(0, n - 1));
-    const QStringList categories = m_axisX->categories();
-    if (first < categories.size() && last < categories.size())
-        m_axisX->setRange(categories.at(first), categories.at(last));
+    int first = 0;
+    int last = 0;
+    shownRange(&first, &last);
     m_xMin = first - 0.5;
     m_xMax = last + 0.5;
+    fillPage(first, last);
     double lo = m_leftMin;
     double hi = m_leftMax;
     if (!(hi > lo))
@@ -513,12 +499,6 @@ void SSGraphChart::placePie()
     auto* pie = static_cast<QPieSeries*>(m_series);
     if (!qFuzzyCompare(pie->verticalPosition(), position))
         pie->setVerticalPosition(position);
-}
-
-bool SSGraphChart::pointShown(int index) const
-{
-    const int page = m_pointsPerPage > 0 ? m_pointsPerPage : PointCount();
-    return index >= m_first && index < m_first + page;
 }
 
 // --- mapping -------------------------------------------------------------------------------------------
@@ -576,6 +556,7 @@ void SSGraphChart::repaintLayers()
     m_over->setRect(area);
     m_under->update();
     m_over->update();
+    layoutTexts();
 }
 
 void SSGraphChart::paintUnder(QPainter& p) const
@@ -608,9 +589,10 @@ void SSGraphChart::paintUnder(QPainter& p) const
         p.setPen(QPen(vb::toQColor(m_linePenColour), 1, m_linePenStyle == 2 ? Qt::DotLine : Qt::SolidLine));
         const QColor face = m_colours.empty() ? QColor(Qt::yellow) : vb::toQColor(m_colours.front());
         p.setBrush(face);
-        for (int i = 0; i + 1 < PointCount(); ++i) {
-            if (!pointShown(i) && !pointShown(i + 1))
-                continue;
+        int first = 0;
+        int last = 0;
+        shownRange(&first, &last);
+        for (int i = std::max(0, first - 1); i + 1 < PointCount() && i <= last; ++i) {
             const QPointF a = ValueToScreen(i, m_values[std::size_t(i)]);
             const QPointF b = ValueToScreen(i + 1, m_values[std::size_t(i + 1)]);
             p.drawPolygon(QPolygonF({a, b, b + off, a + off}));
@@ -626,9 +608,10 @@ void SSGraphChart::paintOver(QPainter& p) const
         p.save();
         p.setClipRect(m_chart->plotArea().adjusted(-4, -4, 4, 4));
         p.setPen(m_pointerOutline ? QPen(vb::toQColor(m_pointerOutlineColour), 1) : QPen(Qt::NoPen));
-        for (int i = 0; i < PointCount(); ++i) {
-            if (!pointShown(i))
-                continue;
+        int first = 0;
+        int last = 0;
+        shownRange(&first, &last);
+        for (int i = first; i <= last && i < PointCount(); ++i) {
             const QPointF c = ValueToScreen(i, m_values[std::size_t(i)]);
             p.setBrush(vb::toQColor(m_colours[std::size_t(i)]));
             p.drawRect(QRectF(c.x() - m_pointerWidth / 2.0 - 0.5, c.y() - m_pointerHeight / 2.0 - 0.5,
@@ -636,12 +619,9 @@ void SSGraphChart::paintOver(QPainter& p) const
         }
         p.restore();
     }
-    if (!m_marksVisible)
-        return;
-    if (m_kind == KindPie)
+    // The marks of a line or bar chart are items of the scene (layoutTexts).
+    if (m_marksVisible && m_kind == KindPie)
         paintPieMarks(p);
-    else if (m_kind >= 0)
-        paintMarks(p);
 }
 
 void SSGraphChart::paintBars(QPainter& p) const
@@ -650,9 +630,10 @@ void SSGraphChart::paintBars(QPainter& p) const
     const int d = DepthPx();
     p.setClipRect(plot.adjusted(0, -d, d, 0));
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < PointCount(); ++i) {
-        if (!pointShown(i))
-            continue;
+    int first = 0;
+    int last = 0;
+    shownRange(&first, &last);
+    for (int i = first; i <= last && i < PointCount(); ++i) {
         const double v = m_values[std::size_t(i)];
         const QPointF a = ValueToScreen(i - kBarHalfWidth, std::max(v, 0.0));
         const QPointF b = ValueToScreen(i + kBarHalfWidth, std::min(v, 0.0));
@@ -670,43 +651,6 @@ void SSGraphChart::paintBars(QPainter& p) const
         }
         p.setBrush(vb::toQColor(colour));
         p.drawRect(bar);
-    }
-    p.setClipping(false);
-}
-
-// A mark's box of text, its background and frame as the mark look says.
-static void drawMarkBox(QPainter& p, const QRectF& box, const QString& text,
-                        const SSGraphChart::MarkLook& look)
-{
-    p.setPen(look.frame ? QPen(vb::toQColor(look.frameColour), 1) : QPen(Qt::NoPen));
-    p.setBrush(look.transparent ? QBrush(Qt::NoBrush) : QBrush(vb::toQColor(look.back)));
-    if (look.frame || !look.transparent)
-        p.drawRect(box);
-    p.setPen(Qt::black);
-    p.drawText(box, Qt::AlignCenter, text);
-}
-
-void SSGraphChart::paintMarks(QPainter& p) const
-{
-    const QRectF plot = m_chart->plotArea();
-    p.setFont(m_markLook.font);
-    const QFontMetricsF metrics(m_markLook.font);
-    p.setClipRect(plot.adjusted(0, -plot.top(), 0, 0));
-    for (int i = 0; i < PointCount(); ++i) {
-        if (!pointShown(i))
-            continue;
-        const double v = m_values[std::size_t(i)];
-        const QPointF at = ValueToScreen(i, v);
-        const QString text = MarkText(i);
-        const QSizeF size(metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
-        const double top =
-            v >= 0 ? at.y() - m_markLook.distance - size.height() : at.y() + m_markLook.distance;
-        const QRectF box(at.x() - size.width() / 2, top, size.width(), size.height());
-        if (m_markLook.connector) {
-            p.setPen(QPen(Qt::black, 1));
-            p.drawLine(at, QPointF(at.x(), v >= 0 ? box.bottom() : box.top()));
-        }
-        drawMarkBox(p, box, text, m_markLook);
     }
     p.setClipping(false);
 }
@@ -834,42 +778,4 @@ void SSGraphChart::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     if (click)
         emit OnClick();
-}
-
-bool SSGraphChart::ExportJpeg(const QString& fileName, int width, int height, int quality,
-                              QString* error) const
-{
-    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    image.fill(vb::toQColor(m_backColour));
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const_cast<SSGraphChart*>(this)->render(&painter, QRectF(image.rect()), viewport()->rect(),
-                                                Qt::IgnoreAspectRatio);
-    }
-    QImageWriter writer(fileName, "jpg");
-    writer.setQuality(quality);
-    if (writer.write(image))
-        return true;
-    if (error)
-        *error = writer.errorString();
-    return false;
-}
-
-bool SSGraphChart::PrintOn(QPrinter& printer, int marginPercent, QString* error) const
-{
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (error)
-            *error = QStringLiteral("printer");
-        return false;
-    }
-    const QRectF page(0, 0, printer.width(), printer.height());
-    const double mx = page.width() * marginPercent / 100.0;
-    const double my = page.height() * marginPercent / 100.0;
-    const QRectF target = page.adjusted(mx, my, -mx, -my);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const_cast<SSGraphChart*>(this)->render(&painter, target, viewport()->rect(), Qt::KeepAspectRatio);
-    painter.end();
-    return true;
 }

@@ -2,13 +2,18 @@
 // one series of kind 0 line, 1 bar or 5 pie, with one value, label and colour per point, and
 // offers what the window asks of a chart: points per page and a bottom axis that scrolls by
 // whole points, the pie's rotation, value marks in seven styles with value and percent formats,
-// left-axis range and title, the title's first line, mapping mouse positions to values, export
-// as a JPEG file and printing.
+// left-axis range and title, the title's first line and mapping mouse positions to values (its
+// printing and JPEG export: SSGraphOutput).
 //
 // Qt Charts draws the axes, grids, title, the line and the pie slices. Ours are the coloured bars
 // (one colour per bar), the value marks (their background, frame, connector and distance per
-// kind), and the depth look of the 3D view: walls, bar faces, the line's ribbon and the pie's
-// rim, all at the chart's 3D aspect (depth in per cent of the plot area).
+// kind), the bottom axis's labels, and the depth look of the 3D view: walls, bar faces, the line's
+// ribbon and the pie's rim, all at the chart's 3D aspect (depth in per cent of the plot area).
+//
+// Qt's series and category axis hold only the page shown (SSGraphPaging.cpp), so that drawing and
+// paging cost the same whatever the number of points. The bottom labels and the value marks of a
+// line or bar chart are items of the chart's scene (SSGraphChartText): every k-th label when the
+// page's labels do not all fit, each whole, and every mark kept inside the control.
 #pragma once
 
 #include <QChartView>
@@ -19,9 +24,9 @@
 
 class QAbstractSeries;
 class QBarCategoryAxis;
-class QPrinter;
 class QValueAxis;
 class SSGraphChartLayer;
+class SSGraphChartText;
 
 class SSGraphChart : public QChartView
 {
@@ -128,11 +133,6 @@ public:
     QRectF PlotArea() const;
     // Centre of the pie in pixels of the control; a null point without a pie.
     QPointF PieCentre() const;
-    // Writes the chart as a JPEG file of that size; false with the reason in *error.
-    bool ExportJpeg(const QString& fileName, int width, int height, int quality, QString* error) const;
-    // Draws the chart on the printer's page inside margins given in per cent of the page; false
-    // with the reason in *error when the printer cannot be drawn on.
-    bool PrintOn(QPrinter& printer, int marginPercent, QString* error) const;
 
 signals:
     void OnClick();
@@ -156,15 +156,24 @@ private:
     void paintUnder(QPainter& painter) const;
     void paintOver(QPainter& painter) const;
     void paintBars(QPainter& painter) const;
-    void paintMarks(QPainter& painter) const;
     void paintPieMarks(QPainter& painter) const;
     void paintPieDepth(QPainter& painter) const;
     // Centre and radius of the pie in scene coordinates.
     bool pieGeometry(QPointF* centre, double* radius) const;
     // Start angle (clockwise from 12 o'clock) and span of each point's slice; 0 span when not drawn.
     void pieAngles(std::vector<double>& starts, std::vector<double>& spans) const;
-    bool pointShown(int index) const;
     double seriesTotal() const;
+    // The page shown: its first and last point, kept within the points.
+    void shownRange(int* first, int* last) const;
+    // Hands the page's points to Qt's series and axis, when the page or the points changed.
+    void fillPage(int first, int last);
+    // The widest bottom label of all points, cheaply: the labels longest in characters and in
+    // bytes of the Korean code page are measured.
+    void measureLabels();
+    // Room under the plot for the bottom labels, in pixels.
+    int labelRoom() const;
+    // Places the bottom labels and the value marks of the page as items of the scene.
+    void layoutTexts();
 
     QChart* m_chart = nullptr;
     QAbstractSeries* m_series = nullptr;
@@ -176,6 +185,7 @@ private:
     std::vector<double> m_values;
     std::vector<QString> m_labels;
     std::vector<long> m_colours;
+    double m_total = 0;
     long m_backColour = 0x00E0E0E0;
     long m_wallColour = 0x00FF8080;
     long m_wallOutline = 0x00C00000;
@@ -206,4 +216,12 @@ private:
     double m_xMax = 0.5;
     int m_rotation = 0;
     bool m_pressed = false;
+    // What Qt's series and axis hold: the page from m_pageFirst to m_pageLast of fill m_serial.
+    int m_serial = 0;
+    int m_pageSerial = -1;
+    int m_pageFirst = -1;
+    int m_pageLast = -1;
+    double m_widestLabel = 0;
+    std::vector<SSGraphChartText*> m_labelItems;
+    std::vector<SSGraphChartText*> m_markItems;
 };

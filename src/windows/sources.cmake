@@ -16,4 +16,8 @@ target_sources(basedata_lib PRIVATE
     windows/SSGraphEditor.h
     windows/SSGraphGrouping.cpp
     windows/SSGraphGrouping.h
+    windows/SSGraphOutput.cpp
+    windows/SSGraphOutput.h
+    windows/SSGraphPaging.cpp
+    windows/SSGraphPaging.h
 )

@@ -12,6 +12,8 @@
 #include "windows/SSGraphChart.h"
 #include "windows/SSGraphEditor.h"
 #include "windows/SSGraphGrouping.h"
+#include "windows/SSGraphOutput.h"
+#include "windows/SSGraphPaging.h"
 
 #include <QCheckBox>
 #include <QCollator>
@@ -20,12 +22,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -37,6 +43,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -192,6 +199,113 @@ QPoint pointPixel(const SSGraphChart& chart, int index, double y)
     return chart.mapFromScene(chart.ValueToScreen(index, y));
 }
 
+// The bottom labels or the value marks the chart shows, as drawn in its scene, left to right.
+QList<const SSGraphChartText*> shownTexts(const SSGraphChart& chart, SSGraphChartText::Role role)
+{
+    QList<const SSGraphChartText*> out;
+    for (const QGraphicsItem* item : chart.scene()->items())
+        if (item->type() == SSGraphChartText::Type && item->isVisible() &&
+            static_cast<const SSGraphChartText*>(item)->role() == role)
+            out << static_cast<const SSGraphChartText*>(item);
+    std::sort(out.begin(), out.end(), [](const SSGraphChartText* a, const SSGraphChartText* b) {
+        return a->sceneBoundingRect().left() < b->sceneBoundingRect().left();
+    });
+    return out;
+}
+
+// The chart control's own area in its scene.
+QRectF controlArea(const SSGraphChart& chart)
+{
+    return QRectF(chart.chart()->mapToScene(QPointF(0, 0)), chart.chart()->size());
+}
+
+// A page of a given resolution that keeps every text written on it with its box in the page's
+// pixels; everything else drawn on it is dropped.
+class TextPage : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QString text;
+        QRectF box;
+    };
+
+    TextPage(QSize pixels, int dpi) : m_pixels(pixels), m_dpi(dpi) {}
+    ~TextPage() override = default;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QList<Text>& texts() const { return m_engine.texts; }
+    // The box of a text written once; an empty box when it was written never or more often.
+    QRectF box(const QString& text) const
+    {
+        QRectF found;
+        int count = 0;
+        for (const Text& t : texts())
+            if (t.text == text) {
+                found = t.box;
+                ++count;
+            }
+        return count == 1 ? found : QRectF();
+    }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_pixels.width();
+        case PdmHeight:
+            return m_pixels.height();
+        case PdmWidthMM:
+            return int(m_pixels.width() * 25.4 / m_dpi);
+        case PdmHeightMM:
+            return int(m_pixels.height() * 25.4 / m_dpi);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_dpi;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            const QRectF local(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            texts.append({item.text(), painter()->combinedTransform().mapRect(local)});
+        }
+        Type type() const override { return QPaintEngine::User; }
+        QList<Text> texts;
+    };
+
+    QSize m_pixels;
+    int m_dpi;
+    mutable Engine m_engine;
+};
+
 } // namespace
 
 class TestChartWindow : public QObject
@@ -209,10 +323,15 @@ private slots:
     void pieRules();
     void labelAngle_data();
     void labelAngle();
+    void labelsThinnedWhole_data();
+    void labelsThinnedWhole();
+    void marksInsideWindow_data();
+    void marksInsideWindow();
     void emptyAfterFull();
     void sizeRules();
     void closeAndHiddenEditor();
     void ownedByMainWindow();
+    void openAndCloseRepeatedly();
     void geometry_data();
     void geometry();
     void numberTexts_data();
@@ -232,6 +351,7 @@ private slots:
     void swatchClicks();
     void saveJpeg();
     void print();
+    void printKeepsProportions();
 };
 
 // --- grouping -------------------------------------------------------------------------------------
@@ -502,6 +622,110 @@ void TestChartWindow::labelAngle()
     QCOMPARE(f.window.chtGraph()->BottomLabelsAngle(), angle);
 }
 
+// A crowded page shows every k-th label, each whole, none over another; a page with room for
+// every label shows them all. Turned labels are thinned by their height.
+void TestChartWindow::labelsThinnedWhole_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("thinned");
+    QTest::newRow("15 of 40, all shown") << QStringLiteral("P") << 40 << 15 << 0 << false;
+    QTest::newRow("60 on a page") << QStringLiteral("P") << 60 << 60 << 0 << true;
+    QTest::newRow("60 on a page, paged on by 3") << QStringLiteral("P") << 90 << 60 << 3 << true;
+    QTest::newRow("60 turned labels") << QStringLiteral("품목번호") << 60 << 60 << 0 << true;
+    QTest::newRow("300 turned labels") << QStringLiteral("품목번호") << 300 << 300 << 0 << true;
+}
+
+void TestChartWindow::labelsThinnedWhole()
+{
+    QFETCH(QString, stem);
+    QFETCH(int, points);
+    QFETCH(int, pageSize);
+    QFETCH(int, start);
+    QFETCH(bool, thinned);
+    Fixture f;
+    Rows rows;
+    for (int i = 1; i <= points; ++i)
+        rows << QStringList{stem + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), QString::number(i)};
+    auto grid = sourceGrid(rows);
+    f.fill(*grid);
+    f.window.sbGraph_SetPageSize(pageSize);
+    f.window.sclScroll()->setValue(start);
+    QCoreApplication::processEvents();
+    const SSGraphChart& chart = *f.window.chtGraph();
+    const QList<const SSGraphChartText*> labels = shownTexts(chart, SSGraphChartText::Label);
+    QVERIFY(labels.size() >= 2);
+    // Each shown label is a point's whole label, in point order every k-th one of the page.
+    QList<int> indexes;
+    for (const SSGraphChartText* label : labels) {
+        const auto at = std::find(f.window.GraphX().begin(), f.window.GraphX().end(), label->text());
+        QVERIFY2(at != f.window.GraphX().end(), qPrintable(label->text()));
+        indexes << int(at - f.window.GraphX().begin());
+    }
+    const int k = indexes.at(1) - indexes.at(0);
+    QCOMPARE(k > 1, thinned);
+    for (int j = 0; j < indexes.size(); ++j)
+        QCOMPARE(indexes.at(j), indexes.at(0) + j * k);
+    QVERIFY(indexes.first() >= start && indexes.first() < start + k);
+    QVERIFY(indexes.last() < start + pageSize && indexes.last() + k >= start + pageSize);
+    // Each one under its own point, inside the control, apart from the next.
+    const QRectF area = controlArea(chart);
+    for (int j = 0; j < labels.size(); ++j) {
+        const QRectF box = labels.at(j)->sceneBoundingRect();
+        QVERIFY(area.contains(box));
+        QVERIFY(std::abs(box.center().x() - chart.ValueToScreen(indexes.at(j), 0).x()) <=
+                box.width() / 2 + 1);
+        QVERIFY(box.top() >= chart.chart()->mapRectToScene(chart.PlotArea()).bottom());
+        if (j > 0)
+            QVERIFY(labels.at(j - 1)->sceneBoundingRect().right() < box.left());
+    }
+}
+
+// The marks of negative values and of the first and last points stand whole inside the chart
+// control, above the bottom labels, on a line and on a bar chart.
+void TestChartWindow::marksInsideWindow_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("values");
+    const QStringList negative{QStringLiteral("-800"), QStringLiteral("-50"), QStringLiteral("300"),
+                               QStringLiteral("-790"), QStringLiteral("20")};
+    const QStringList ends{QStringLiteral("123456789"), QStringLiteral("5"), QStringLiteral("5"),
+                           QStringLiteral("5"), QStringLiteral("123456789")};
+    QTest::newRow("negative values, bar") << 1 << negative;
+    QTest::newRow("negative values, line") << 0 << negative;
+    QTest::newRow("first and last points, bar") << 1 << ends;
+    QTest::newRow("first and last points, line") << 0 << ends;
+}
+
+void TestChartWindow::marksInsideWindow()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, values);
+    Fixture f;
+    Rows rows;
+    for (int i = 0; i < values.size(); ++i)
+        rows << QStringList{QStringLiteral("P%1").arg(i + 1), values.at(i)};
+    auto grid = sourceGrid(rows);
+    f.fill(*grid);
+    QTest::mouseClick(f.window.optType(kind == 0 ? 0 : 1), Qt::LeftButton);
+    f.window.chkViewValue()->setChecked(true);
+    QCoreApplication::processEvents();
+    const SSGraphChart& chart = *f.window.chtGraph();
+    const QList<const SSGraphChartText*> marks = shownTexts(chart, SSGraphChartText::Mark);
+    QCOMPARE(marks.size(), values.size());
+    const QRectF area = controlArea(chart);
+    const QList<const SSGraphChartText*> labels = shownTexts(chart, SSGraphChartText::Label);
+    for (int i = 0; i < marks.size(); ++i) {
+        QCOMPARE(marks.at(i)->text(), chart.MarkText(i));
+        const QRectF box = marks.at(i)->sceneBoundingRect();
+        QVERIFY2(area.contains(box), qPrintable(marks.at(i)->text()));
+        for (const SSGraphChartText* label : labels)
+            QVERIFY(!box.intersects(label->sceneBoundingRect()));
+    }
+}
+
 void TestChartWindow::emptyAfterFull()
 {
     Fixture f;
@@ -613,6 +837,43 @@ void TestChartWindow::ownedByMainWindow()
     // The main window takes it along when it goes.
     main.reset();
     QVERIFY(window.isNull());
+}
+
+// Opened, used and closed by the program again and again: nothing of a closed window runs on (the
+// sanitizer build reports any use of it), and the process's memory stays where the first window
+// left it.
+void TestChartWindow::openAndCloseRepeatedly()
+{
+    sbMsg_Load(QStringLiteral("0"));
+    platform::ScriptedResponder responder;
+    auto grid = sourceGrid(numbered(40));
+    const auto openAndClose = [&]() {
+        auto* window = new FrmSSGraph;
+        window->sbDisp_SS_Graph_Init(*grid, 1, 2, QStringLiteral("시험"), QString(), QString(), false);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(window->cmdScroll(4), Qt::LeftButton);
+        window->resize(window->size() + QSize(40, 20));
+        QCoreApplication::processEvents();
+        QVERIFY(window->close());
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // The heap in use; the style's cache of drawn button faces (up to 10 MB) belongs to no window.
+    const auto heapInUse = []() {
+        QPixmapCache::clear();
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    };
+    openAndClose();
+    const std::size_t first = heapInUse();
+    for (int i = 0; i < 100; ++i)
+        openAndClose();
+    const std::size_t after = heapInUse();
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator keeps its own books: the heap is measured in the plain build");
+#endif
+    const double grownMb = (double(after) - double(first)) / (1024.0 * 1024.0);
+    QVERIFY2(grownMb < 2.0, qPrintable(QStringLiteral("%1 MB more after 100 windows").arg(grownMb)));
 }
 
 void TestChartWindow::geometry_data()
@@ -1276,6 +1537,56 @@ void TestChartWindow::print()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5).startsWith("%PDF"));
     QVERIFY(file.size() > 1000);
+}
+
+// The printed page at 1200 dpi holds the chart as the screen shows it: every text as large beside
+// the chart as on the screen, and texts apart on the screen apart on paper.
+void TestChartWindow::printKeepsProportions()
+{
+    Fixture f;
+    auto grid = sourceGrid(numbered(5, 1000));
+    f.fill(*grid);
+    QCoreApplication::processEvents();
+    SSGraphChart& chart = *f.window.chtGraph();
+    const QSize view = chart.viewport()->size();
+    TextPage screen(view, chart.logicalDpiX());
+    {
+        QPainter painter(&screen);
+        chart.render(&painter, QRectF(QPointF(0, 0), view), QRect(QPoint(0, 0), view));
+    }
+    TextPage paper(QSize(8 * 1200, 10 * 1200), 1200);
+    QVERIFY(fnGraph_DrawPage(chart, paper, 15));
+
+    // The page's scale, from the places of the first and the last mark.
+    const QString firstMark = chart.MarkText(0);
+    const QString lastMark = chart.MarkText(4);
+    QVERIFY(!screen.box(firstMark).isEmpty() && !paper.box(lastMark).isEmpty());
+    const double scale = (paper.box(lastMark).center().x() - paper.box(firstMark).center().x()) /
+                         (screen.box(lastMark).center().x() - screen.box(firstMark).center().x());
+    QVERIFY2(scale > 5, qPrintable(QString::number(scale))); // the chart fills the page's width
+    // Every text of the screen is on paper at that scale.
+    int compared = 0;
+    for (const TextPage::Text& t : screen.texts()) {
+        const QRectF onScreen = screen.box(t.text);
+        const QRectF onPaper = paper.box(t.text);
+        if (onScreen.isEmpty() || t.text.trimmed().isEmpty())
+            continue;
+        QVERIFY2(!onPaper.isEmpty(), qPrintable(t.text));
+        const double size = onPaper.height() / onScreen.height() / scale;
+        QVERIFY2(size > 0.8 && size < 1.25, qPrintable(QStringLiteral("%1: %2").arg(t.text).arg(size)));
+        ++compared;
+    }
+    QVERIFY(compared >= 10);
+    // What stands apart on the screen stands apart on paper: no mark or label over another.
+    const QList<TextPage::Text>& written = screen.texts();
+    for (int i = 0; i < written.size(); ++i)
+        for (int j = i + 1; j < written.size(); ++j) {
+            const QString a = written.at(i).text;
+            const QString b = written.at(j).text;
+            if (screen.box(a).isEmpty() || screen.box(b).isEmpty() || screen.box(a).intersects(screen.box(b)))
+                continue;
+            QVERIFY2(!paper.box(a).intersects(paper.box(b)), qPrintable(a + QStringLiteral(" / ") + b));
+        }
 }
 
 QTEST_MAIN(TestChartWindow)

@@ -314,6 +314,52 @@ private slots:
         QCOMPARE(glMsgResult, result);
     }
 
+    // Enter and the keypad's Enter press the default button that has the focus, on every style.
+    void enterPressesFocusedButton_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<int>("focused");
+        for (bool keypad : {false, true}) {
+            const char* key = keypad ? "keypad Enter" : "Enter";
+            QTest::addRow("OK, %s", key) << 1 << 1 << keypad << 0;
+            QTest::addRow("close, %s", key) << 2 << 1 << keypad << 1;
+            QTest::addRow("default yes, %s", key) << 3 << 1 << keypad << 2;
+            QTest::addRow("default no, %s", key) << 3 << 2 << keypad << 3;
+        }
+    }
+
+    void enterPressesFocusedButton()
+    {
+        QFETCH(int, style);
+        QFETCH(int, defaultButton);
+        QFETCH(bool, keypad);
+        QFETCH(int, focused);
+        platform::ScriptedResponder responder;
+        bool checked = false;
+        responder.queueShownDialog([&](QDialog& dialog) {
+            FrmMsgScr& form = asMsgScr(dialog);
+            [&] {
+                QTRY_COMPARE(form.focusWidget(), form.cmdCLOSE(focused));
+                if (keypad)
+                    QTest::keyClick(form.focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+                else
+                    QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+                checked = true;
+            }();
+            // Left open by a key that pressed nothing: closed without a button.
+            if (dialog.isVisible())
+                dialog.close();
+            return dialog.result();
+        });
+        QCOMPARE(fnMsgScr_Show(0, style, 2, QStringLiteral("확인"), QStringLiteral("계속하시겠습니까?"), 0,
+                               defaultButton, 0),
+                 focused + 1);
+        QVERIFY(checked);
+        QCOMPARE(glMsgResult, focused + 1);
+    }
+
     // Closed without a button: 0. Escape is no button and leaves the window open.
     void closedWithoutButton()
     {

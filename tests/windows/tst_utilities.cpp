@@ -109,6 +109,35 @@ private slots:
         QCOMPARE(seen, content);
     }
 
+    // Every separator the caller places is drawn: leading, side by side and trailing ones, and one
+    // right after the title's own.
+    void popupKeepsEverySeparator_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("separators");
+        QTest::newRow("no title") << QString() << 4;
+        QTest::newRow("with a title") << QStringLiteral("메뉴") << 5;
+    }
+
+    void popupKeepsEverySeparator()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, separators);
+        int drawn = -1;
+        whenMenuOpen([&](QMenu& menu) {
+            drawn = 0;
+            for (QAction* action : menu.actions())
+                if (action->isSeparator() && !menu.actionGeometry(action).isEmpty())
+                    ++drawn;
+            QTest::keyClick(&menu, Qt::Key_Escape);
+        });
+        PopupMenu popup;
+        const QStringList items{QStringLiteral("-"), QStringLiteral("A"), QStringLiteral("-"),
+                                QStringLiteral("-"), QStringLiteral("B"), QStringLiteral("-")};
+        QCOMPARE(popup.CreatPopup(items, QList<bool>(6, true), QList<bool>(6, false), title, 100, 80), 0L);
+        QCOMPARE(drawn, separators);
+    }
+
     // Greyed entries and the title cannot be chosen; the menu stays open until Escape, a click
     // outside, or a real choice.
     void popupGreyedCheckedAndDismissed_data()
