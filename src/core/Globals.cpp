@@ -17,6 +17,7 @@ QString gsMsgSaveAsk, gsMsgSaveOk, gsMsgSaveFail, gsMsgSaveCancel;
 QString gsMsgUpdAsk, gsMsgUpdOk, gsMsgUpdFail, gsMsgUpdCancel;
 QString gsMsgNoData, gsMsgFound, gsMsgBaseMissing;
 QString gsMsgTitle;
+QString gsMsgEditorHeld, gsMsgCopyNoRef, gsMsgCopyNoNew;
 
 std::array<QString, 11> gsBtnKey;
 std::array<bool, 11> gbBtnEnabled{};
@@ -47,6 +48,10 @@ void sbMsg_Load(const QString& workGubn)
         gsMsgFound = QStringLiteral("Da tim duoc du lieu dung.");
         gsMsgBaseMissing = QStringLiteral("Muc co ban chua duoc nhap.");
         gsMsgTitle = QStringLiteral("Quan ly du lieu");
+        gsMsgEditorHeld =
+            QStringLiteral("Nguoi dung %1 tai may %2 dang dung man hinh phan quyen tu %3. Chi duoc xem.");
+        gsMsgCopyNoRef = QStringLiteral("Ma nguoi dung chuan chua duoc dang ky. Khong sao chep.");
+        gsMsgCopyNoNew = QStringLiteral("Ma nguoi dung moi chua duoc dang ky. Khong sao chep.");
         return;
     }
     gsMsgDelAsk = QStringLiteral("자료를 삭제하시겠습니까?");
@@ -69,6 +74,10 @@ void sbMsg_Load(const QString& workGubn)
     gsMsgFound = QStringLiteral("조건에 맞는 자료가 조회되었습니다.");
     gsMsgBaseMissing = QStringLiteral("기본 항목이 입력되지 않았습니다.");
     gsMsgTitle = QStringLiteral("자료 관리");
+    gsMsgEditorHeld =
+        QStringLiteral("%1 사용자가 %2에서 %3부터 권한 등록 화면을 쓰고 있습니다. 조회만 할 수 있습니다.");
+    gsMsgCopyNoRef = QStringLiteral("등록되지 않은 기준자 코드입니다. 복사하지 않았습니다.");
+    gsMsgCopyNoNew = QStringLiteral("등록되지 않은 신규자 코드입니다. 복사하지 않았습니다.");
 }
 
 void sbGlobals_Reset()
@@ -80,10 +89,11 @@ void sbGlobals_Reset()
     gsWorkGubn.clear();
     gsAdminID = QStringLiteral("ADMIN");
     for (QString* text :
-         {&gsMsgDelAsk,    &gsMsgDelOk,      &gsMsgDelFail,   &gsMsgDelCancel,   &gsMsgInsAsk,
-          &gsMsgInsOk,     &gsMsgInsFail,    &gsMsgInsCancel, &gsMsgSaveAsk,     &gsMsgSaveOk,
-          &gsMsgSaveFail,  &gsMsgSaveCancel, &gsMsgUpdAsk,    &gsMsgUpdOk,       &gsMsgUpdFail,
-          &gsMsgUpdCancel, &gsMsgNoData,     &gsMsgFound,     &gsMsgBaseMissing, &gsMsgTitle})
+         {&gsMsgDelAsk,     &gsMsgDelOk,      &gsMsgDelFail,   &gsMsgDelCancel,   &gsMsgInsAsk,
+          &gsMsgInsOk,      &gsMsgInsFail,    &gsMsgInsCancel, &gsMsgSaveAsk,     &gsMsgSaveOk,
+          &gsMsgSaveFail,   &gsMsgSaveCancel, &gsMsgUpdAsk,    &gsMsgUpdOk,       &gsMsgUpdFail,
+          &gsMsgUpdCancel,  &gsMsgNoData,     &gsMsgFound,     &gsMsgBaseMissing, &gsMsgTitle,
+          &gsMsgEditorHeld, &gsMsgCopyNoRef,  &gsMsgCopyNoNew})
         text->clear();
     gsBtnKey.fill(QString());
     gbBtnEnabled.fill(false);

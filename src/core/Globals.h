@@ -16,9 +16,9 @@ extern FYFMAIN* gfrmMain;
 // The one connection component of the run.
 extern std::unique_ptr<clsSession> gclsSession;
 
-extern QString gsUserID;    // REG_USERID: rights and audit stamps
-extern QString gsUserName;  // REG_USERNAME: status-bar panel 3
-extern QString gsWorkGubn;  // REG_WORK_GUBN: exactly "1" selects the Vietnamese texts
+extern QString gsUserID;   // REG_USERID: rights and audit stamps
+extern QString gsUserName; // REG_USERNAME: status-bar panel 3
+extern QString gsWorkGubn; // REG_WORK_GUBN: exactly "1" selects the Vietnamese texts
 
 // The administrator account id of the installation ("ADMIN" when not set); compared without
 // regard to case.
@@ -31,6 +31,9 @@ extern QString gsMsgSaveAsk, gsMsgSaveOk, gsMsgSaveFail, gsMsgSaveCancel;
 extern QString gsMsgUpdAsk, gsMsgUpdOk, gsMsgUpdFail, gsMsgUpdCancel;
 extern QString gsMsgNoData, gsMsgFound, gsMsgBaseMissing;
 extern QString gsMsgTitle;
+// The permission editor's own texts in both languages: the editor held elsewhere (%1 user id, %2
+// workstation, %3 since), and a copy between users the user register does not hold.
+extern QString gsMsgEditorHeld, gsMsgCopyNoRef, gsMsgCopyNoNew;
 
 // The key side of the eleven screen commands: key code of each index (decimal text, compared as
 // a number) and whether the key may run its command.

@@ -4,6 +4,11 @@
 // another) passes every check without reading the table.
 #pragma once
 
+#include <QString>
+
+#include <array>
+#include <initializer_list>
+
 class QWidget;
 class xToolbar;
 
@@ -16,3 +21,23 @@ bool fnAuth_Set(QWidget* form, int kind);
 // not exist or has all four flags "0" shows the refusal box and gives False; a query the
 // database refused first shows the database's reason (style 48, gsMsgTitle).
 bool fnAuth_Read(QWidget* form, xToolbar* toolbar);
+
+// The user's four flags on a program (save, delete, query, print), read again now: for a screen
+// that checks a command's right at the moment it runs. The administrator holds every flag
+// without a query.
+struct UserFlags
+{
+    bool read = false;   // the row was read (or the user is the administrator)
+    bool locked = false; // the query met a lock another connection holds
+    QString error;       // why the query failed ("" when it ran)
+    std::array<QString, 4> flags;
+
+    // As the rights check decides: a row that exists and whose flags are not all "0".
+    bool mayOpen() const;
+    // Every flag given (0 save, 1 delete, 2 query, 3 print) is "1".
+    bool allows(std::initializer_list<int> indexes) const;
+};
+UserFlags fnAuth_Flags(const QString& program);
+
+// The rights check's refusal box (style 0, "사용권한").
+void sbAuth_Refuse();
