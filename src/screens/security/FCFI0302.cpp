@@ -200,8 +200,7 @@ FCFI0302::FCFI0302(QWidget* parent) : ScreenForm(QStringLiteral("FCFI0302"), fnC
     connectPickers();
     // The form's load event. The working copy is rebuilt only under the editor's own hold.
     sbHoldTake();
-    if (HoldsWorkingCopy())
-        sbWorkTableInit();
+    sbWorkTableInit();
     sbSS_Init();
     m_tabs->setCurrentIndex(0);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int) {
@@ -617,6 +616,9 @@ void FCFI0302::sbWorkTableInit()
     fnTryStep([this] {
         mclsRecord = std::make_unique<clsRecord>();
         mclsRecord->SetConnection(sharedConnection());
+        // Another editor's working copy stays as that editor made it.
+        if (!HoldsWorkingCopy())
+            return;
         // All or nothing: a rebuild that fails half-way must not leave the working copy emptied
         // (a publish would then empty the live table); it stays as it was and the error shows.
         fnExecInTrans(*mclsRecord, {fnSQL_WorkTableInit()});
