@@ -188,7 +188,10 @@ private:
     FCFI0302* m_screen;
 };
 
-FCFI0302::FCFI0302(QWidget* parent) : ScreenForm(QStringLiteral("FCFI0302"), fnCaption(), parent)
+FCFI0302::FCFI0302(QWidget* parent) : FCFI0302(nullptr, parent) {}
+
+FCFI0302::FCFI0302(std::unique_ptr<EditorHold> hold, QWidget* parent)
+    : ScreenForm(QStringLiteral("FCFI0302"), fnCaption(), parent), m_hold(std::move(hold))
 {
     const Action loading(this);
     // The editor offers none of the toolbar's commands, not even the query the rights check
@@ -489,7 +492,8 @@ bool FCFI0302::HoldsWorkingCopy() const
 void FCFI0302::sbHoldTake()
 {
     fnTryStep([this] {
-        m_hold = EditorHold::create(sharedConnection(), Name());
+        if (!m_hold)
+            m_hold = EditorHold::create(sharedConnection(), Name());
         switch (m_hold->Take(gsUserID, QSysInfo::machineHostName())) {
         case EditorHold::Result::Taken:
             // Its holder row met a lock held elsewhere: the loading stops there.

@@ -66,6 +66,8 @@ class FCFI0302 : public ScreenForm
 
 public:
     explicit FCFI0302(QWidget* parent = nullptr);
+    // With the hold to take instead of the back end's own (nullptr: the back end's).
+    FCFI0302(std::unique_ptr<EditorHold> hold, QWidget* parent = nullptr);
     ~FCFI0302() override;
 
     // ---- controls (index = page) ---------------------------------------------------------------
