@@ -79,11 +79,8 @@ UserFlags fnAuth_Flags(const QString& program)
         result.flags.fill(QStringLiteral("1"));
         return result;
     }
-    if (!gclsSession) {
-        result.error = QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
-        return result;
-    }
-    clsRecord record(gclsSession->GetConnection());
+    // Without a session the record is bound to nothing, and its query fails with its own reason.
+    clsRecord record(gclsSession ? gclsSession->GetConnection() : nullptr);
     if (!record.OpenResult(fnSQL_AuthRow(program), 1, 3)) {
         result.error = record.LastError();
         result.locked = record.LastLocked();

@@ -8,7 +8,7 @@ namespace {
 
 QString notConnectedText()
 {
-    return QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+    return DbConnection::NotConnectedText();
 }
 
 // The check of ready() for a statement that goes on with the database it looked up: Qt's
@@ -22,6 +22,11 @@ bool usable(const std::unique_ptr<DbBackend>& backend, const QSqlDatabase& db, Q
 }
 
 } // namespace
+
+QString DbConnection::NotConnectedText()
+{
+    return QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+}
 
 DbConnection::DbConnection(QObject* parent)
     : QObject(parent),

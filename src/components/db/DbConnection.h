@@ -52,6 +52,9 @@ public:
     // The database file of an SQLite connection ("" for other back ends or before any open).
     QString databaseFile() const;
 
+    // The text of a statement given to a connection that is not open.
+    static QString NotConnectedText();
+
     // Why the last open() failed ("" after a success).
     QString lastError() const { return m_lastError; }
 

@@ -20,7 +20,7 @@ EditorHold::Lock SqliteHold::acquire(QString* error)
 {
     const QString file = connection() ? connection()->databaseFile() : QString();
     if (file.isEmpty()) {
-        *error = QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+        *error = DbConnection::NotConnectedText();
         return Lock::Failed;
     }
     sqlite3* db = nullptr;
