@@ -109,7 +109,7 @@ public:
     // Fills the list from field 0 of the query's rows; selects nothing.
     void sbComboAdd(QListWidget* list, const QString& sql);
 
-    // ---- the statements, built from the codes they need ---------------------------------------
+    // ---- the statements, built from the codes they need (FCFI0302Statements.cpp) -------------
     static QString fnSQL_WorkTableInit();
     static QString fnSQL_JobList();
     static QString fnSQL_DeptList();
