@@ -11,8 +11,14 @@
 //
 // Publish: 확인 with 200,000 working-copy rows through the editor's record component, against the
 // same batch through the SQLite C API in one transaction, at most 1.3 times.
+//
+// The hold of the working copy: opening the editor (its loading, with the rebuild of 200,000
+// working-copy rows) and pressing a flag button on a user's 200 granted programs, each with the
+// editor's own hold against the same editor with a hold that takes nothing, at most 1.2 times.
 #include "TimesReporter.h"
 #include "components/controls/btnButton.h"
+#include "components/controls/fpSpread.h"
+#include "components/db/EditorHold.h"
 #include "components/db/TsqlAdapter.h"
 #include "components/db/clsSession.h"
 #include "core/Globals.h"
@@ -218,6 +224,95 @@ void BM_PublishSqlite(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kUsers * kPrograms);
 }
 
+// A hold that takes nothing and writes no row: the editor's work without a hold.
+class NoHold final : public EditorHold
+{
+public:
+    NoHold() : EditorHold(nullptr, QStringLiteral("FCFI0302")) {}
+    ~NoHold() override { Release(); }
+
+protected:
+    Lock acquire(QString*) override { return Lock::Got; }
+    void release() override {}
+    bool keepsHolderRow() const override { return false; }
+};
+
+std::unique_ptr<FCFI0302> openEditor(bool hold)
+{
+    return hold ? std::make_unique<FCFI0302>() : std::make_unique<FCFI0302>(std::make_unique<NoHold>());
+}
+
+// Opening (and closing) the editor on 200,000 permission rows.
+void openEditorBench(benchmark::State& state, bool hold)
+{
+    Company& c = company(kUsers * kPrograms);
+    c.connect();
+    c.editor.reset();
+    platform::ScriptedResponder responder;
+    // One opening first, untimed: the first run after the database was made also pays for
+    // writing the made database out.
+    openEditor(hold);
+    for (auto _ : state) {
+        auto editor = openEditor(hold);
+        if (!editor->HoldsWorkingCopy())
+            state.SkipWithError("the editor does not hold the working copy");
+    }
+    if (!responder.boxes().empty())
+        state.SkipWithError("the editor showed a box");
+    c.disconnect();
+}
+
+// 입 력 on every program of a user (200 rows), on 200,000 permission rows.
+void flagPressBench(benchmark::State& state, bool hold)
+{
+    Company& c = company(kUsers * kPrograms);
+    c.connect();
+    // One editor at a time holds the working copy.
+    c.editor.reset();
+    c.editor = openEditor(hold);
+    FCFI0302& e = *c.editor;
+    platform::ScriptedResponder responder;
+    if (!e.HoldsWorkingCopy())
+        state.SkipWithError("the editor does not hold the working copy");
+    e.lstdept(0)->addItem(QStringLiteral("1000 team"));
+    e.lstdept(0)->setCurrentRow(0);
+    fpSpread* grid = e.SS(0);
+    for (long r = 1; r <= grid->MaxRows(); ++r) {
+        grid->setRow(r);
+        grid->setSelModeSelected(true);
+    }
+    // Two presses first, untimed, for the same reason as for the opening.
+    e.cmd_FIUV(0)->click();
+    e.cmd_FIUV(0)->click();
+    for (auto _ : state)
+        e.cmd_FIUV(0)->click();
+    if (grid->MaxRows() != kPrograms || !responder.boxes().empty())
+        state.SkipWithError("the press did not run on the user's programs");
+    c.disconnect();
+}
+
+void BM_OpenEditorHold(benchmark::State& state)
+{
+    openEditorBench(state, true);
+}
+void BM_OpenEditorNoHold(benchmark::State& state)
+{
+    openEditorBench(state, false);
+}
+void BM_FlagPressHold(benchmark::State& state)
+{
+    flagPressBench(state, true);
+}
+void BM_FlagPressNoHold(benchmark::State& state)
+{
+    flagPressBench(state, false);
+}
+
+// Repeated, so that the medians are compared on a busy machine.
+BENCHMARK(BM_OpenEditorHold)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5);
+BENCHMARK(BM_OpenEditorNoHold)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5);
+BENCHMARK(BM_FlagPressHold)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
+BENCHMARK(BM_FlagPressNoHold)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
 BENCHMARK(BM_ProgramClick)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserClick)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PublishEditor)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -235,6 +330,10 @@ public:
                    2.0);
         printRatio("publish of 200,000 rows, editor / sqlite3_exec", "BM_PublishEditor", "BM_PublishSqlite",
                    1.3);
+        printRatio("opening the editor on 200,000 rows, with the hold / without", "BM_OpenEditorHold",
+                   "BM_OpenEditorNoHold", 1.2);
+        printRatio("flag button on 200,000 rows, with the hold / without", "BM_FlagPressHold",
+                   "BM_FlagPressNoHold", 1.2);
     }
 };
 

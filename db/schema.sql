@@ -165,3 +165,19 @@ CREATE TABLE tcfpms1 (
 -- The permission editor looks the working copy up by program as well as by user (the key).
 CREATE INDEX tcfpms1_prg_code ON tcfpms1 (prg_code, emp_code);
 CREATE INDEX tcfpms1_upper_prg_code ON tcfpms1 (upper(prg_code), emp_code, pms_save, pms_del, pms_qry, pms_print);
+
+-- Who holds an editor that one workstation at a time may use (hold_name 'FCFI0302': the
+-- permission editor and its working copy tcfpms1), and since when (hold_date, the server's
+-- time). Written by the holder when it takes the hold and removed when it ends; it only informs
+-- the others, since the hold itself is a lock that ends with the holder's connection or process
+-- (SQLite: a lock on the file <database file>-FCFI0302.hold beside the database; SQL Server: an
+-- application lock of the session), so a row left by a dead editor blocks nobody.
+-- On SQL Server the same columns, without the collation clauses: hold_name varchar(20) NOT NULL
+-- PRIMARY KEY, emp_code varchar(8), work_station varchar(64), hold_date datetime.
+CREATE TABLE tcfhold (
+    hold_name    varchar(20) COLLATE NOCASE NOT NULL,
+    emp_code     varchar(8)  COLLATE NOCASE,
+    work_station varchar(64) COLLATE NOCASE,
+    hold_date    datetime,
+    PRIMARY KEY (hold_name)
+);

@@ -30,7 +30,63 @@ void grey(xToolbar* toolbar, int from, int to)
     });
 }
 
+bool isAdmin()
+{
+    // An empty setting never makes everyone the administrator.
+    const QString admin = gsAdminID.isEmpty() ? QStringLiteral("ADMIN") : gsAdminID;
+    return gsUserID.toUpper() == admin.toUpper();
+}
+
+QString fnSQL_AuthRow(const QString& program)
+{
+    return QStringLiteral("select pms_save, pms_del, pms_qry, pms_print from tcfpms \n") +
+           QStringLiteral(" where emp_code = ") + fnSqlQuote(gsUserID) + QLatin1Char('\n') +
+           QStringLiteral("   and prg_code = ") + fnSqlQuote(fnTrimBlanks(program).toUpper());
+}
+
 } // namespace
+
+bool UserFlags::mayOpen() const
+{
+    if (!read)
+        return false;
+    return !(flags[0] == QLatin1String("0") && flags[1] == QLatin1String("0") &&
+             flags[2] == QLatin1String("0") && flags[3] == QLatin1String("0"));
+}
+
+bool UserFlags::allows(std::initializer_list<int> indexes) const
+{
+    if (!mayOpen())
+        return false;
+    for (int i : indexes) {
+        if (flags[std::size_t(i)] != QLatin1String("1"))
+            return false;
+    }
+    return true;
+}
+
+UserFlags fnAuth_Flags(const QString& program)
+{
+    UserFlags result;
+    if (isAdmin()) {
+        result.read = true;
+        result.flags.fill(QStringLiteral("1"));
+        return result;
+    }
+    // Without a session the record is bound to nothing, and its query fails with its own reason.
+    clsRecord record(gclsSession ? gclsSession->GetConnection() : nullptr);
+    if (!record.OpenResult(fnSQL_AuthRow(program), 1, 3)) {
+        result.error = record.LastError();
+        result.locked = record.LastLocked();
+        return result;
+    }
+    if (record.RecordCount() == 0)
+        return result;
+    result.read = true;
+    for (int i = 0; i < 4; ++i)
+        result.flags[std::size_t(i)] = record.GData(i);
+    return result;
+}
 
 void sbAuth_Refused()
 {
@@ -52,9 +108,7 @@ bool fnAuth_Read(QWidget* form, xToolbar* toolbar, bool* mayDelete)
 {
     if (mayDelete)
         *mayDelete = false;
-    // An empty setting never makes everyone the administrator.
-    const QString admin = gsAdminID.isEmpty() ? QStringLiteral("ADMIN") : gsAdminID;
-    if (gsUserID.toUpper() == admin.toUpper()) {
+    if (isAdmin()) {
         if (mayDelete)
             *mayDelete = true;
         return true;
@@ -71,11 +125,7 @@ bool fnAuth_Read(QWidget* form, xToolbar* toolbar, bool* mayDelete)
     const bool stepRan = fnTryStep([&] {
         if (!record || !form)
             raiseNotSet();
-        const QString sql = QStringLiteral("select pms_save, pms_del, pms_qry, pms_print from tcfpms \n") +
-                            QStringLiteral(" where emp_code = ") + fnSqlQuote(gsUserID) + QLatin1Char('\n') +
-                            QStringLiteral("   and prg_code = ") +
-                            fnSqlQuote(fnTrimBlanks(form->objectName()).toUpper());
-        opened = record->OpenResult(sql, 1, 3);
+        opened = record->OpenResult(fnSQL_AuthRow(form->objectName()), 1, 3);
     });
 
     // A query the database refused (no connection, no such table, a damaged file) is a database

@@ -4,6 +4,11 @@
 // another) passes every check without reading the table.
 #pragma once
 
+#include <QString>
+
+#include <array>
+#include <initializer_list>
+
 class QWidget;
 class xToolbar;
 
@@ -23,3 +28,20 @@ bool fnAuth_Read(QWidget* form, xToolbar* toolbar, bool* mayDelete = nullptr);
 // The refusal box of the check: "해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요." (style 0,
 // title "사용권한"); also what a command the user's flags forbid answers.
 void sbAuth_Refused();
+
+// The user's four flags on a program (save, delete, query, print), read again now: for a screen
+// that checks a command's right at the moment it runs. The administrator holds every flag
+// without a query.
+struct UserFlags
+{
+    bool read = false;   // the row was read (or the user is the administrator)
+    bool locked = false; // the query met a lock another connection holds
+    QString error;       // why the query failed ("" when it ran)
+    std::array<QString, 4> flags;
+
+    // As the rights check decides: a row that exists and whose flags are not all "0".
+    bool mayOpen() const;
+    // Every flag given (0 save, 1 delete, 2 query, 3 print) is "1".
+    bool allows(std::initializer_list<int> indexes) const;
+};
+UserFlags fnAuth_Flags(const QString& program);

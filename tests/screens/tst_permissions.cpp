@@ -12,16 +12,23 @@
 #include "screens/security/FCFI0302.h"
 
 #include "components/controls/SpreadModel.h"
+#include "components/db/clsSession.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <string>
 
 using screentest::ScreenFixture;
 
@@ -217,6 +224,140 @@ public:
     FCFI0302* s = nullptr;
 };
 
+// The writing buttons of the editor, by name, and which of them are enabled.
+std::vector<std::pair<QString, btnButton*>> writingButtons(FCFI0302* s)
+{
+    std::vector<std::pair<QString, btnButton*>> out;
+    for (int i = 0; i < 5; ++i)
+        out.emplace_back(QStringLiteral("flag%1").arg(i), s->cmd_FIUV(i));
+    for (int p = 0; p < 2; ++p) {
+        out.emplace_back(QStringLiteral(">%1").arg(p), s->cmdRightOne(p));
+        out.emplace_back(QStringLiteral(">>%1").arg(p), s->cmdRightAll(p));
+        out.emplace_back(QStringLiteral("<%1").arg(p), s->cmdLeftOne(p));
+        out.emplace_back(QStringLiteral("<<%1").arg(p), s->cmdLeftAll(p));
+    }
+    out.emplace_back(QStringLiteral("확인"), s->cmdEnter());
+    out.emplace_back(QStringLiteral("취소"), s->cmdEsc());
+    out.emplace_back(QStringLiteral("복사"), s->btnCOPY());
+    return out;
+}
+
+QStringList enabledWriting(FCFI0302* s)
+{
+    QStringList on;
+    for (const auto& [name, button] : writingButtons(s)) {
+        if (button->isEnabled())
+            on << name;
+    }
+    return on;
+}
+
+// The variable that starts the test binary as the other editor's program.
+const char* const kOtherEditorVariable = "TST_PERMISSIONS_OTHER_EDITOR";
+
+// The other editor's program: started on the database file the variable names, as ADMIN, its
+// editor opened from the menu. It says "holds" or "shows", then runs one command a line from
+// standard input and says "done" after each: "grant" (page 0: 20005 of 2030 gets every program
+// of category 90 with >>), "publish" (확인), "quit" (closes the editor and ends).
+int runOtherEditor(const QString& path)
+{
+    sbMsg_Load(QStringLiteral("0"));
+    sbKey_Init();
+    gsUserID = QStringLiteral("ADMIN");
+    gclsSession = std::make_unique<clsSession>();
+    gclsSession->SetConnInfo1(QStringLiteral("sqlite"));
+    gclsSession->SetConnInfo2(path);
+    if (!gclsSession->Connect())
+        return 2;
+    platform::ScriptedResponder responder;
+    ScreenRegistry registry;
+    sbScreens_Register(registry);
+    auto main = std::make_unique<FYFMAIN>();
+    gfrmMain = main.get();
+    main->SetScreens(&registry);
+    main->resize(1400, 900);
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    if (!QTest::qWaitForWindowActive(main.get()))
+        return 3;
+    main->findChild<QAction*>(QStringLiteral("mnusub03(1)"))->trigger();
+    ScreenFixture::settle();
+    auto* s = qobject_cast<FCFI0302*>(main->FindScreen(QStringLiteral("FCFI0302")));
+    if (!s)
+        return 4;
+    std::printf("%s\n", s->HoldsWorkingCopy() ? "holds" : "shows");
+    std::fflush(stdout);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line == "grant") {
+            Editor::click(s->lstdept(0), QStringLiteral("2030"));
+            Editor::click(s->lstempno(0), QStringLiteral("20005"));
+            Editor::click(s->lstjob(0), QStringLiteral("90"));
+            Editor::press(s->cmdRightAll(0));
+        } else if (line == "publish") {
+            Editor::press(s->cmdEnter());
+        } else if (line == "quit") {
+            s->Unload();
+            ScreenFixture::settle();
+            break;
+        }
+        std::printf("done\n");
+        std::fflush(stdout);
+    }
+    main.reset();
+    gfrmMain = nullptr;
+    gclsSession.reset();
+    return 0;
+}
+
+// The other editor's program, seen from the test.
+class OtherEditor
+{
+public:
+    // Starts it on the database file; its first word ("holds" or "shows").
+    QByteArray start(const QString& path)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kOtherEditorVariable), path);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(), {});
+        return m_process.waitForStarted() ? answer() : QByteArray("not started");
+    }
+    QByteArray say(const QByteArray& command)
+    {
+        m_process.write(command + '\n');
+        return answer();
+    }
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+    bool quit()
+    {
+        m_process.write("quit\n");
+        m_process.closeWriteChannel();
+        return m_process.waitForFinished(20000) && m_process.exitCode() == 0;
+    }
+    ~OtherEditor()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            kill();
+    }
+
+private:
+    QByteArray answer()
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(20000))
+                return QByteArray("no answer");
+        }
+        return m_process.readLine().trimmed();
+    }
+    QProcess m_process;
+};
+
 } // namespace
 
 class TestPermissions : public QObject
@@ -258,6 +399,19 @@ private slots:
     void pickers_data();
     void pickers();
     void controlsNamed();
+    void rightsOfTheButtons_data();
+    void rightsOfTheButtons();
+    void rightWithdrawnBetweenPresses_data();
+    void rightWithdrawnBetweenPresses();
+    void twoEditors_data();
+    void twoEditors();
+    void killedEditorReleasesHold();
+    void copyToNobody_data();
+    void copyToNobody();
+    void codesWithBlanks_data();
+    void codesWithBlanks();
+    void heldLockMetOnce_data();
+    void heldLockMetOnce();
 };
 
 // ---- opening, activation, closing ------------------------------------------------------------
@@ -377,29 +531,30 @@ void TestPermissions::statements_data()
               "pms_qry, pms_print) select emp_code, prg_code,   pms_save, pms_del, pms_qry, "
               "pms_print from tcfpms");
     QTest::newRow("categories") << FCFI0302::fnSQL_JobList()
-                                << u8("select upmugu_code + ' ' + upmu_name  from tcfupmu");
+                                << u8("select upmugu_code + ' ' + upmu_name, upmugu_code  from tcfupmu");
     QTest::newRow("departments")
         << FCFI0302::fnSQL_DeptList()
-        << u8("select team_code + ' ' + team_name\n  from Thu02\n order by team_code\n");
-    QTest::newRow("users page 0 team")
-        << FCFI0302::fnSQL_EmpList(0, QStringLiteral("1010"), QString())
-        << u8("select emp_code + ' ' + emp_kname\n  from Tcfuser\n where 1 = 1\n   and team_code = '1010'\n"
-              "   and USE_OX = '0'\n order by emp_code");
+        << u8("select team_code + ' ' + team_name, team_code\n  from Thu02\n order by team_code\n");
+    QTest::newRow("users page 0 team") << FCFI0302::fnSQL_EmpList(0, QStringLiteral("1010"), QString())
+                                       << u8("select emp_code + ' ' + emp_kname, emp_code\n  from Tcfuser\n "
+                                             "where 1 = 1\n   and team_code = '1010'\n"
+                                             "   and USE_OX = '0'\n order by emp_code");
     QTest::newRow("users page 1 division")
         << FCFI0302::fnSQL_EmpList(1, QStringLiteral("1'"), o)
-        << u8("select emp_code + ' ' + emp_kname\n  from Tcfuser\n where 1 = 1\n"
+        << u8("select emp_code + ' ' + emp_kname, emp_code\n  from Tcfuser\n where 1 = 1\n"
               "   and substring(team_code, 1, 2) = '1'''\n   and USE_OX = '0'\n"
               "  and emp_code not in (select emp_code\n                         from tcfpms1\n"
               "                        where prg_code = 'O''K')\n order by emp_code");
     QTest::newRow("programs page 0")
         << FCFI0302::fnSQL_PgmList(0, QStringLiteral("9'"), o)
-        << u8("select prg_code + ' ' + prg_name\n  from tcfprg\n where upper(prg_gubun) like '9''%'\n"
+        << u8("select prg_code + ' ' + prg_name, prg_code\n  from tcfprg\n where upper(prg_gubun) like "
+              "'9''%'\n"
               "   and prg_code not in \n                     (select prg_code from tcfpms1\n"
               "                       where emp_code = 'O''K')\n order by prg_code");
-    QTest::newRow("programs page 1")
-        << FCFI0302::fnSQL_PgmList(1, QStringLiteral("90"), QString())
-        << u8("select prg_code + ' ' + prg_name\n  from tcfprg\n where upper(prg_gubun) like '90%'\n"
-              " order by prg_code");
+    QTest::newRow("programs page 1") << FCFI0302::fnSQL_PgmList(1, QStringLiteral("90"), QString())
+                                     << u8("select prg_code + ' ' + prg_name, prg_code\n  from tcfprg\n "
+                                           "where upper(prg_gubun) like '90%'\n"
+                                           " order by prg_code");
     QTest::newRow("grid page 0")
         << FCFI0302::fnSQL_SSDisplay(0, o)
         << u8("select a.prg_code, b.prg_name ,a.pms_save, a.pms_del, a.pms_qry, a.pms_print  \n"
@@ -1556,5 +1711,468 @@ void TestPermissions::controlsNamed()
     QCOMPARE(s->TXTWORK_NAME1()->MaxLength(), 20);
 }
 
-QTEST_MAIN(TestPermissions)
+// ---- who may press what ----------------------------------------------------------------------
+
+void TestPermissions::rightsOfTheButtons_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("flags"); // of FCFI0302: save, delete, query, print
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("query only") << "10003"
+                                << "0010" << false << false;
+    QTest::newRow("save only") << "10003"
+                               << "1010" << true << false;
+    QTest::newRow("save and delete") << "10003"
+                                     << "1110" << true << true;
+    QTest::newRow("administrator") << "ADMIN"
+                                   << "" << true << true;
+}
+
+// The buttons a user may not press are greyed, and each command writes only when the user may
+// run it.
+void TestPermissions::rightsOfTheButtons()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, flags);
+    QFETCH(bool, save);
+    QFETCH(bool, remove);
+    Editor e(user);
+    QVERIFY(e.ready());
+    if (!flags.isEmpty())
+        e.f.db.exec(QStringLiteral("update tcfpms set pms_save = '%1', pms_del = '%2', pms_qry = '%3', "
+                                   "pms_print = '%4' where emp_code = '10003' and prg_code = 'FCFI0302'")
+                        .arg(flags.at(0))
+                        .arg(flags.at(1))
+                        .arg(flags.at(2))
+                        .arg(flags.at(3)));
+    FCFI0302* s = e.open();
+    QVERIFY(s);
+    QVERIFY(s->HoldsWorkingCopy());
+    QStringList expected;
+    for (const auto& [name, button] : writingButtons(s)) {
+        const bool revoke = name.startsWith(QLatin1Char('<'));
+        if (name == u8("취소") || (revoke ? remove : save))
+            expected << name;
+    }
+    QCOMPARE(enabledWriting(s), expected);
+
+    const auto working = [&] { return pms(e.f.db, QStringLiteral("tcfpms1")); };
+    const auto live = [&] { return pms(e.f.db, QStringLiteral("tcfpms")); };
+    QVERIFY(e.onUser(QStringLiteral("2010"), QStringLiteral("20001"), QStringLiteral("90")));
+    QStringList before = working();
+    Editor::selectCodes(s->SS(0), sl({"FCFI0101"}));
+    Editor::press(s->cmd_FIUV(0));
+    QCOMPARE(working() != before, save);
+
+    before = working();
+    QVERIFY(Editor::click(s->lstpgm(0), QStringLiteral("FCFI0102")));
+    Editor::press(s->cmdRightOne(0));
+    QCOMPARE(working() != before, save);
+
+    before = working();
+    Editor::selectCodes(s->SS(0), sl({"FCFI0104"}));
+    Editor::press(s->cmdLeftOne(0));
+    QCOMPARE(working() != before, remove);
+    before = working();
+    Editor::press(s->cmdLeftAll(0));
+    QCOMPARE(working() != before, remove);
+
+    // A change of the working copy to publish, whoever made it.
+    e.f.db.exec(QStringLiteral("update tcfpms1 set pms_print = '1' where emp_code = '20005'"));
+    before = live();
+    Editor::press(s->cmdEnter());
+    QCOMPARE(live() != before, save);
+
+    before = live();
+    s->TXTWORK_ID()->setText(QStringLiteral("20001"));
+    s->TXTWORK_ID1()->setText(QStringLiteral("10002"));
+    Editor::press(s->btnCOPY());
+    QCOMPARE(live() != before, save);
+
+    // 취소 stays with whoever may open the editor.
+    e.f.db.exec(QStringLiteral("update tcfpms1 set pms_print = '2' where emp_code = '20005'"));
+    Editor::press(s->cmdEsc());
+    QCOMPARE(working(), live());
+    // Nothing was refused by a box: what may not be pressed is greyed.
+    QStringList boxes = e.f.responder.texts();
+    boxes.removeAll(u8("복사되었습니다"));
+    QCOMPARE(boxes, QStringList());
+}
+
+void TestPermissions::rightWithdrawnBetweenPresses_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("withdrawn"); // the flags left to 10003 on FCFI0302
+    QTest::newRow("flag button, save withdrawn") << "flag"
+                                                 << "0110";
+    QTest::newRow(">, save withdrawn") << ">"
+                                       << "0110";
+    QTest::newRow("<<, delete withdrawn") << "<<"
+                                          << "1010";
+    QTest::newRow("확인, save withdrawn") << "확인"
+                                          << "0010";
+    QTest::newRow("권한 복사, save withdrawn") << "복사"
+                                               << "0010";
+    QTest::newRow("취소, every right withdrawn") << "취소"
+                                                 << "0000";
+}
+
+// A right withdrawn while the editor is open is refused at the next press, with the rights
+// check's box, and nothing is written.
+void TestPermissions::rightWithdrawnBetweenPresses()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, withdrawn);
+    Editor e(QStringLiteral("10003"));
+    QVERIFY(e.ready());
+    e.f.db.exec(QStringLiteral("update tcfpms set pms_save = '1', pms_del = '1' where emp_code = '10003' and "
+                               "prg_code = 'FCFI0302'"));
+    FCFI0302* s = e.open();
+    QVERIFY(s);
+    QVERIFY(e.onUser(QStringLiteral("2010"), QStringLiteral("20001"), QStringLiteral("90")));
+    s->TXTWORK_ID()->setText(QStringLiteral("20001"));
+    s->TXTWORK_ID1()->setText(QStringLiteral("10002"));
+    const auto press = [&] {
+        if (button == QLatin1String("flag")) {
+            Editor::selectCodes(s->SS(0), sl({"FCFI0101"}));
+            Editor::press(s->cmd_FIUV(3));
+        } else if (button == QLatin1String(">")) {
+            QVERIFY(Editor::click(s->lstpgm(0), s->lstpgm(0)->item(0)->text()));
+            Editor::press(s->cmdRightOne(0));
+        } else if (button == QLatin1String("<<")) {
+            Editor::press(s->cmdLeftAll(0));
+        } else if (button == u8("확인")) {
+            Editor::press(s->cmdEnter());
+        } else if (button == u8("복사")) {
+            Editor::press(s->btnCOPY());
+        } else {
+            Editor::press(s->cmdEsc());
+        }
+    };
+    // The first press goes through (the working copy is changed so that 확인 and 취소 show).
+    e.f.db.exec(QStringLiteral("update tcfpms1 set pms_print = '1' where emp_code = '20005'"));
+    const QStringList working = pms(e.f.db, QStringLiteral("tcfpms1"));
+    const QStringList live = pms(e.f.db, QStringLiteral("tcfpms"));
+    press();
+    QVERIFY(pms(e.f.db, QStringLiteral("tcfpms1")) != working ||
+            pms(e.f.db, QStringLiteral("tcfpms")) != live);
+    e.f.responder.clear();
+
+    e.f.db.exec(QStringLiteral("update tcfpms set pms_save = '%1', pms_del = '%2', pms_qry = '%3', pms_print "
+                               "= '%4' where emp_code = '10003' and prg_code = 'FCFI0302'")
+                    .arg(withdrawn.at(0))
+                    .arg(withdrawn.at(1))
+                    .arg(withdrawn.at(2))
+                    .arg(withdrawn.at(3)));
+    e.f.db.exec(QStringLiteral("update tcfpms1 set pms_print = '2' where emp_code = '20005'"));
+    const QStringList workingNow = pms(e.f.db, QStringLiteral("tcfpms1"));
+    const QStringList liveNow = pms(e.f.db, QStringLiteral("tcfpms"));
+    press();
+    QCOMPARE(e.f.responder.texts(),
+             QStringList{u8("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.")});
+    QCOMPARE(e.f.responder.boxes().front().title, u8("사용권한"));
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), workingNow);
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms")), liveNow);
+}
+
+// ---- two editors on one working copy ----------------------------------------------------------
+
+void TestPermissions::twoEditors_data()
+{
+    QTest::addColumn<QString>("user"); // of the second editor
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the same user elsewhere") << "ADMIN" << false;
+    QTest::newRow("another user") << "10004" << false;
+    QTest::newRow("a user the rights check refuses") << "20004" << true;
+}
+
+// The other program's editor holds the working copy: an editor opened here leaves tcfpms1 as the
+// other one made it, says who holds it and since when, and only shows; the other one's grants
+// are the ones published.
+void TestPermissions::twoEditors()
+{
+    QFETCH(QString, user);
+    QFETCH(bool, refused);
+    Editor e(user);
+    QVERIFY(e.ready());
+    OtherEditor other;
+    QCOMPARE(other.start(e.f.db.path()), QByteArray("holds"));
+    QCOMPARE(other.say("grant"), QByteArray("done"));
+    const QStringList granted = pms(e.f.db, QStringLiteral("tcfpms1"));
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1"), QStringLiteral("emp_code = '20005'")).size(), 8);
+    const QStringList live = pms(e.f.db, QStringLiteral("tcfpms"));
+    const QString since = e.f.db.scalar(QStringLiteral("select hold_date from tcfhold"));
+
+    FCFI0302* s = e.open();
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), granted);
+    if (refused) {
+        QVERIFY(!s);
+        QCOMPARE(e.f.responder.texts(),
+                 QStringList{u8("해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요.")});
+    } else {
+        QVERIFY(s);
+        QVERIFY(!s->HoldsWorkingCopy());
+        QCOMPARE(e.f.responder.texts(), QStringList{gsMsgEditorHeld.arg(QStringLiteral("ADMIN"),
+                                                                        QSysInfo::machineHostName(), since)});
+        QCOMPARE(e.f.responder.boxes().front().style, int(platform::vbInformation));
+        QCOMPARE(enabledWriting(s), QStringList());
+        // It shows the other editor's working copy.
+        QVERIFY(e.onUser(QStringLiteral("2030"), QStringLiteral("20005"), QStringLiteral("90")));
+        QCOMPARE(s->SS(0)->DataRowCnt(), 8L);
+        Editor::selectRows(s->SS(0), {1, 2});
+        for (const auto& [name, button] : writingButtons(s))
+            Editor::press(button);
+        QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), granted);
+        QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms")), live);
+        // Every activation keeps the buttons greyed.
+        e.f.main->OpenScreen(QStringLiteral("FCFI0101"));
+        ScreenFixture::settle();
+        e.f.main->OpenScreen(QStringLiteral("FCFI0302"));
+        ScreenFixture::settle();
+        QCOMPARE(enabledWriting(s), QStringList());
+        QCOMPARE(e.f.responder.boxes().size(), std::size_t(1));
+    }
+
+    // The other editor publishes what it granted, and only that.
+    QCOMPARE(other.say("publish"), QByteArray("done"));
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms")), granted);
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), granted);
+
+    // Closed, it holds nothing: the next editor here takes the working copy.
+    QVERIFY(other.quit());
+    QCOMPARE(e.f.db.scalar(QStringLiteral("select count(*) from tcfhold")), QStringLiteral("0"));
+    if (s) {
+        e.f.toolbar()->Press(kExit);
+        ScreenFixture::settle();
+    }
+    e.f.responder.clear();
+    gsUserID = QStringLiteral("ADMIN");
+    s = e.open();
+    QVERIFY(s);
+    QVERIFY(s->HoldsWorkingCopy());
+    QVERIFY(e.f.responder.boxes().empty());
+    QCOMPARE(enabledWriting(s).size(), writingButtons(s).size());
+}
+
+// An editor killed while it holds the working copy holds nothing: the next one takes it, without
+// anyone clearing a hold.
+void TestPermissions::killedEditorReleasesHold()
+{
+    Editor e;
+    QVERIFY(e.ready());
+    OtherEditor other;
+    QCOMPARE(other.start(e.f.db.path()), QByteArray("holds"));
+    QCOMPARE(other.say("grant"), QByteArray("done"));
+    QVERIFY(pms(e.f.db, QStringLiteral("tcfpms1")) != pms(e.f.db, QStringLiteral("tcfpms")));
+    other.kill();
+
+    FCFI0302* s = e.open();
+    QVERIFY(s);
+    QVERIFY(s->HoldsWorkingCopy());
+    QVERIFY(e.f.responder.boxes().empty());
+    // Its unpublished grants went with it, as an editor's that closes without 확인.
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), pms(e.f.db, QStringLiteral("tcfpms")));
+    QCOMPARE(e.f.db.scalar(QStringLiteral("select emp_code from tcfhold")), QStringLiteral("ADMIN"));
+}
+
+// ---- copy, codes -------------------------------------------------------------------------------
+
+void TestPermissions::copyToNobody_data()
+{
+    QTest::addColumn<QString>("language"); // REG_WORK_GUBN
+    QTest::addColumn<QString>("ref");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("new user nobody has")
+        << "0"
+        << "20001"
+        << "99999" << u8("등록되지 않은 신규자 코드입니다. 복사하지 않았습니다.") << "TXTWORK_ID1";
+    QTest::newRow("new user of blanks")
+        << "0"
+        << "20001"
+        << "   " << u8("등록되지 않은 신규자 코드입니다. 복사하지 않았습니다.") << "TXTWORK_ID1";
+    QTest::newRow("reference nobody has")
+        << "0"
+        << "2000"
+        << "10002" << u8("등록되지 않은 기준자 코드입니다. 복사하지 않았습니다.") << "TXTWORK_ID";
+    QTest::newRow("reference of blanks")
+        << "0"
+        << "  "
+        << "10002" << u8("등록되지 않은 기준자 코드입니다. 복사하지 않았습니다.") << "TXTWORK_ID";
+    QTest::newRow("Vietnamese, new user nobody has")
+        << "1"
+        << "20001"
+        << "99999" << u8("Ma nguoi dung moi chua duoc dang ky. Khong sao chep.") << "TXTWORK_ID1";
+    QTest::newRow("Vietnamese, reference nobody has")
+        << "1"
+        << "O'K"
+        << "10002" << u8("Ma nguoi dung chuan chua duoc dang ky. Khong sao chep.") << "TXTWORK_ID";
+}
+
+// A copy from or to a code that no user of the register has is refused and writes nothing (rows
+// for a code nobody has would pass to whoever is registered under it later).
+void TestPermissions::copyToNobody()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, ref);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    Editor e;
+    QVERIFY(e.ready());
+    sbMsg_Load(language);
+    FCFI0302* s = e.open();
+    QVERIFY(s);
+    const QStringList working = pms(e.f.db, QStringLiteral("tcfpms1"));
+    const QStringList live = pms(e.f.db, QStringLiteral("tcfpms"));
+    s->TXTWORK_ID()->setText(ref);
+    s->TXTWORK_ID1()->setText(target);
+    Editor::press(s->btnCOPY());
+    QCOMPARE(e.f.responder.texts(), QStringList{message});
+    QCOMPARE(e.f.responder.boxes().front().style, int(platform::vbOKOnly));
+    cText* box = focus == QLatin1String("TXTWORK_ID") ? s->TXTWORK_ID() : s->TXTWORK_ID1();
+    QTRY_COMPARE(ScreenFixture::focus(), static_cast<QWidget*>(box->lineEdit()));
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), working);
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms")), live);
+}
+
+void TestPermissions::codesWithBlanks_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button"); // >, flag, <, >>
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("untouched"); // rows of the codes cut at their blank
+    const QString blankUser = QStringLiteral("emp_code = '20005 X'");
+    const QStringList real20005 = sl({"20005 FCFI0101 0010"});
+    QTest::newRow("> for a user with a blank")
+        << 0 << ">" << blankUser << sl({"20005 X FCFI0101 X 1111"}) << real20005;
+    QTest::newRow("flag of a program with a blank")
+        << 0 << "flag" << blankUser << sl({"20005 X FCFI0101 X 0111"}) << real20005;
+    QTest::newRow("< of a program with a blank") << 0 << "<" << blankUser << QStringList() << real20005;
+    QTest::newRow(">> of a program with a quote and a blank")
+        << 1 << ">>" << QStringLiteral("prg_code = 'FCFI''01 X'")
+        << sl({"20005 FCFI'01 X 1111", "20005 X FCFI'01 X 1111", "20006 FCFI'01 X 1111"})
+        << sl({"20005 FCFI'01 X 1111", "20005 FCFI0101 0010"});
+}
+
+// Codes with blanks and quotes: every entry keeps the code it was read with, and the statements
+// take it as it is (a program "FCFI0101 X" is never FCFI0101, a user "20005 X" never 20005).
+void TestPermissions::codesWithBlanks()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QString, where);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, untouched);
+    Editor e;
+    QVERIFY(e.ready());
+    e.f.db.exec(QStringLiteral("insert into tcfuser (emp_code, emp_kname, team_code, use_ox) values "
+                               "('20005 X', '한 승우', '2030', '0')"));
+    e.f.db.exec(
+        QStringLiteral("insert into tcfprg (prg_gubun, prg_code, Prg_name) values ('90', 'FCFI0101 X', "
+                       "'업무 분류'), ('90', 'FCFI''01 X', 'quoted')"));
+    FCFI0302* s = e.open();
+    QVERIFY(s);
+    const QStringList published = pms(e.f.db, QStringLiteral("tcfpms"));
+    const QString cut = QStringLiteral("emp_code = '20005'");
+    if (page == 0) {
+        QVERIFY(Editor::click(s->lstdept(0), QStringLiteral("2030")));
+        QVERIFY(Editor::click(s->lstempno(0), QStringLiteral("20005 X")));
+        QVERIFY(Editor::click(s->lstjob(0), QStringLiteral("90")));
+        if (button != QLatin1String(">")) {
+            Editor::deselect(s->lstpgm(0));
+            QVERIFY(Editor::click(s->lstpgm(0), QStringLiteral("FCFI0101 X")));
+            Editor::press(s->cmdRightOne(0));
+            QCOMPARE(gridCodes(s->SS(0)), sl({"FCFI0101 X"}));
+        }
+        if (button == QLatin1String(">")) {
+            Editor::deselect(s->lstpgm(0));
+            QVERIFY(Editor::click(s->lstpgm(0), QStringLiteral("FCFI0101 X")));
+            Editor::press(s->cmdRightOne(0));
+        } else if (button == QLatin1String("flag")) {
+            Editor::selectCodes(s->SS(0), sl({"FCFI0101 X"}));
+            Editor::press(s->cmd_FIUV(0));
+        } else {
+            Editor::selectCodes(s->SS(0), sl({"FCFI0101 X"}));
+            Editor::press(s->cmdLeftOne(0));
+        }
+    } else {
+        e.page(1);
+        QVERIFY(e.onProgram(QStringLiteral("90"), QStringLiteral("FCFI'01 X"), QStringLiteral("2030")));
+        QCOMPARE(s->PgmCode(), QStringLiteral("FCFI'01 X "));
+        Editor::press(s->cmdRightAll(1));
+        QCOMPARE(gridCodes(s->SS(1)), sl({"20005", "20005 X", "20006"}));
+    }
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1"), where), expected);
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1"), cut), untouched);
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1"),
+                 QStringLiteral("prg_code = 'FCFI0101' and emp_code like '20005%'")),
+             sl({"20005 FCFI0101 0010"}));
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms")), published);
+    QVERIFY(e.f.responder.boxes().empty());
+}
+
+// ---- a lock held elsewhere --------------------------------------------------------------------
+
+void TestPermissions::heldLockMetOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("opening") << "open";
+    QTest::newRow("flag button on three rows") << "flag";
+}
+
+// Another connection holds the database's write lock: a command waits for it once, shows the
+// cause once, and leaves the tables as they were (without the mend the opening waited for every
+// statement, and a flag press for every row).
+void TestPermissions::heldLockMetOnce()
+{
+    QFETCH(QString, command);
+    Editor e;
+    QVERIFY(e.ready());
+    FCFI0302* s = nullptr;
+    if (command != QLatin1String("open")) {
+        s = e.open();
+        QVERIFY(s);
+        QVERIFY(e.onUser(QStringLiteral("2010"), QStringLiteral("20001"), QStringLiteral("90")));
+        Editor::selectCodes(s->SS(0), sl({"FCFI0101", "FCFI0104", "FPDI0101"}));
+    }
+    e.f.db.exec(QStringLiteral("update tcfpms1 set pms_print = '2' where emp_code = '20005'"));
+    const QStringList working = pms(e.f.db, QStringLiteral("tcfpms1"));
+    const QStringList live = pms(e.f.db, QStringLiteral("tcfpms"));
+    const QStringList shown = s ? gridRows(s->SS(0)) : QStringList();
+    e.f.db.exec(QStringLiteral("begin immediate"));
+    QElapsedTimer clock;
+    clock.start();
+    if (command == QLatin1String("open"))
+        s = e.open();
+    else
+        Editor::press(s->cmd_FIUV(0));
+    const qint64 waited = clock.elapsed();
+    e.f.db.exec(QStringLiteral("rollback"));
+    QVERIFY(s);
+    // One busy timeout (5 s) at most, not one per statement.
+    QVERIFY2(waited < 8000, qPrintable(QString::number(waited)));
+    QCOMPARE(e.f.responder.boxes().size(), std::size_t(1));
+    QVERIFY2(e.f.responder.boxes().front().text.contains(QStringLiteral("locked")),
+             qPrintable(e.f.responder.boxes().front().text));
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), working);
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms")), live);
+    if (command == QLatin1String("flag"))
+        QCOMPARE(gridRows(s->SS(0)), shown);
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kOtherEditorVariable))
+        return runOtherEditor(qEnvironmentVariable(kOtherEditorVariable));
+    QTEST_DISABLE_KEYPAD_NAVIGATION
+    TestPermissions test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_permissions.moc"

@@ -100,6 +100,12 @@ public:
     // deleted (-1 when the database does not say).
     virtual bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error,
                      qint64* changed = nullptr) = 0;
+    // Whether the last failed run met a lock another connection holds (and waited it out), so
+    // that a caller can stop instead of waiting again at its next statement.
+    bool lastFailureLocked() const { return m_locked; }
 
     static std::unique_ptr<DbBackend> create(DbBackendKind kind);
+
+protected:
+    bool m_locked = false;
 };

@@ -8,7 +8,7 @@ namespace {
 
 QString notConnectedText()
 {
-    return QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+    return DbConnection::NotConnectedText();
 }
 
 // The check of ready() for a statement that goes on with the database it looked up: Qt's
@@ -22,6 +22,11 @@ bool usable(const std::unique_ptr<DbBackend>& backend, const QSqlDatabase& db, Q
 }
 
 } // namespace
+
+QString DbConnection::NotConnectedText()
+{
+    return QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+}
 
 DbConnection::DbConnection(QObject* parent)
     : QObject(parent),
@@ -88,6 +93,13 @@ bool DbConnection::isOpen() const
     return m_backend && QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
 }
 
+QString DbConnection::databaseFile() const
+{
+    if (!m_backend || m_backend->kind() != DbBackendKind::Sqlite || !QSqlDatabase::contains(m_name))
+        return QString();
+    return QSqlDatabase::database(m_name, false).databaseName();
+}
+
 DbBackendKind DbConnection::kind() const
 {
     return m_backend ? m_backend->kind() : DbBackendKind::Sqlite;
@@ -113,11 +125,13 @@ QString DbConnection::clean(const QString& text) const
 bool DbConnection::query(const QString& sql, DbRows* rows, QString* error)
 {
     rows->clear();
+    m_lastLocked = false;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     if (!usable(m_backend, db, error))
         return false;
     if (m_backend->run(db, sql, rows, error))
         return true;
+    m_lastLocked = m_backend->lastFailureLocked();
     rows->clear();
     *error = clean(*error);
     return false;
@@ -132,11 +146,13 @@ bool DbConnection::execute(const QString& sql, QString* error, qint64* changed)
 {
     if (changed)
         *changed = -1;
+    m_lastLocked = false;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     if (!usable(m_backend, db, error))
         return false;
     if (m_backend->run(db, sql, nullptr, error, changed))
         return true;
+    m_lastLocked = m_backend->lastFailureLocked();
     *error = clean(*error);
     return false;
 }

@@ -47,6 +47,14 @@ public:
     bool rollbackTrans(QString* error);
     bool inTransaction() const { return m_inTransaction; }
 
+    // Whether the last query or statement that failed met a lock another connection holds.
+    bool lastFailureLocked() const { return m_lastLocked; }
+    // The database file of an SQLite connection ("" for other back ends or before any open).
+    QString databaseFile() const;
+
+    // The text of a statement given to a connection that is not open.
+    static QString NotConnectedText();
+
     // Why the last open() failed ("" after a success).
     QString lastError() const { return m_lastError; }
 
@@ -61,4 +69,5 @@ private:
     QString m_secret;
     QString m_lastError;
     bool m_inTransaction = false;
+    bool m_lastLocked = false;
 };

@@ -160,6 +160,17 @@ bool readRows(SQLHSTMT stmt, int columns, DbRows* rows, QString* error)
 
 bool OdbcBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error, qint64* changed)
 {
+    const bool ran = runBatch(db, batch, rows, error, changed);
+    // A statement that waited for a lock until the timeout: the query timeout (HYT00) or SQL
+    // Server's lock time-out (error 1222).
+    m_locked = !ran && (error->contains(QLatin1String("[HYT00]")) ||
+                        error->contains(QLatin1String("Lock request time out period exceeded")));
+    return ran;
+}
+
+bool OdbcBackend::runBatch(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error,
+                           qint64* changed)
+{
     if (changed)
         *changed = 0;
     const SQLHDBC dbc = handleOf(db);

@@ -21,6 +21,9 @@ public:
     bool afterOpen(QSqlDatabase& db, QString* error) override;
     bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error,
              qint64* changed = nullptr) override;
+
+private:
+    bool runBatch(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error, qint64* changed);
 };
 
 namespace sqlserver {

@@ -28,6 +28,14 @@ QString errorOf(sqlite3* handle)
     return QString::fromUtf8(sqlite3_errmsg(handle));
 }
 
+// SQLITE_BUSY: another connection holds the lock (the busy timeout ran out); SQLITE_LOCKED: a
+// connection of this process holds the table.
+bool lockedError(sqlite3* handle)
+{
+    const int code = sqlite3_errcode(handle) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 QString unreadableText(qsizetype offset)
 {
     return QStringLiteral(
@@ -75,6 +83,7 @@ bool SqliteBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QS
 {
     if (changed)
         *changed = 0;
+    m_locked = false;
     sqlite3* handle = handleOf(db);
     if (!handle) {
         *error = QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
@@ -91,6 +100,7 @@ bool SqliteBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QS
             const char* const from = next;
             if (sqlite3_prepare_v2(handle, next, static_cast<int>(end - next), &stmt, &next) != SQLITE_OK) {
                 *error = errorOf(handle);
+                m_locked = lockedError(handle);
                 sqlite3_finalize(stmt);
                 return false;
             }
@@ -122,6 +132,7 @@ bool SqliteBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QS
             }
             if (rc != SQLITE_DONE) {
                 *error = errorOf(handle);
+                m_locked = lockedError(handle);
                 sqlite3_finalize(stmt);
                 return false;
             }

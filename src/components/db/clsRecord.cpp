@@ -36,6 +36,7 @@ DbConnection* clsRecord::Connection() const
 bool clsRecord::startCall()
 {
     m_lastError.clear();
+    m_locked = false;
     if (m_connection)
         return true;
     m_lastError = notBoundText();
@@ -51,6 +52,7 @@ bool clsRecord::OpenResult(const QString& sql, int cursorType, int lockType)
     if (!startCall())
         return false;
     if (!m_connection->query(sql, &m_rows, &m_lastError)) {
+        m_locked = m_connection->lastFailureLocked();
         m_rows.clear();
         return false;
     }
@@ -131,6 +133,7 @@ bool clsRecord::MExecute(const QString& sql)
         return false;
     qint64 changed = -1;
     const bool ran = m_connection->execute(sql, &m_lastError, &changed);
+    m_locked = !ran && m_connection->lastFailureLocked();
     m_affected = ran ? static_cast<long>(changed) : -1;
     return ran;
 }

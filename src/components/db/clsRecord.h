@@ -68,6 +68,9 @@ public:
 
     // The database's text for the last refused statement ("" after a success).
     QString LastError() const { return m_lastError; }
+    // Whether the last refused query or statement met a lock another connection holds (it
+    // waited out the busy timeout).
+    bool LastLocked() const { return m_locked; }
 
     // Late-bound calls by name: "OpenResult" (sql[, n, n]) gives its success flag, "EOF",
     // "GData" (field), "MoveNext", "MoveFirst", "MoveLast", "RecordCount", "AbsolutePosition",
@@ -85,5 +88,6 @@ private:
     long m_position = 0; // 0-based row index; == m_count when past the end
     bool m_open = false;
     QString m_lastError;
+    bool m_locked = false;
     long m_affected = -1;
 };

@@ -4,10 +4,16 @@ target_sources(basedata_lib PRIVATE
     components/db/DbBackend.h
     components/db/DbConnection.cpp
     components/db/DbConnection.h
+    components/db/EditorHold.cpp
+    components/db/EditorHold.h
     components/db/OdbcBackend.cpp
     components/db/OdbcBackend.h
     components/db/SqliteBackend.cpp
     components/db/SqliteBackend.h
+    components/db/SqliteHold.cpp
+    components/db/SqliteHold.h
+    components/db/SqlServerHold.cpp
+    components/db/SqlServerHold.h
     components/db/SqlText.cpp
     components/db/SqlText.h
     components/db/TsqlAdapter.cpp

@@ -118,7 +118,10 @@ void sbList_Fill(clsRecord& record, QListWidget* list)
         step([&] {
             if (!list)
                 codehelp::sbRaiseNoObject();
-            list->addItem(record.GData(0));
+            auto* item = new QListWidgetItem(record.GData(0));
+            if (record.FieldCount() > 1)
+                item->setData(kListCodeRole, record.GData(1));
+            list->addItem(item);
         });
         if (!record.MoveNext() && !record.Eof())
             break; // a result that cannot move on would never end the loop

@@ -15,6 +15,7 @@
 #include "core/editing/FieldInfo.h"
 
 #include <QString>
+#include <qnamespace.h>
 
 #include <optional>
 #include <vector>
@@ -33,8 +34,13 @@ constexpr int ERR_MASK_REFUSED = 40022;
 // handler has returned.
 void sbSendKeys(const QString& keys, bool wait);
 
+// The role in which a list entry keeps the code it was read with (its entry text is code, blank,
+// name, and a code may hold blanks itself).
+constexpr int kListCodeRole = Qt::UserRole;
+
 // Clears the list, adds field 0 of every row from the current one on, selects entry 0 when the
-// list is not empty.
+// list is not empty. When the result has a second field, each entry keeps it as its code
+// (kListCodeRole).
 void sbList_Fill(clsRecord& record, QListWidget* list);
 
 // Copies the current row into the bound controls (field i into entry i), records the loaded

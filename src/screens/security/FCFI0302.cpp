@@ -9,12 +9,14 @@
 #include "components/controls/fpSpread.h"
 #include "components/controls/lTitle.h"
 #include "components/controls/xPanel.h"
+#include "components/db/EditorHold.h"
 #include "components/db/SqlText.h"
 #include "components/db/clsRecord.h"
 #include "components/db/clsSession.h"
 #include "core/ErrorBox.h"
 #include "core/FYFMAIN.h"
 #include "core/Globals.h"
+#include "core/UserRights.h"
 #include "core/editing/Binding.h"
 #include "core/editing/GridHelpers.h"
 #include "core/editing/Lookups.h"
@@ -28,12 +30,13 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QStackedWidget>
+#include <QSysInfo>
 #include <QTabBar>
 #include <QTimer>
 
-namespace {
+#include <tuple>
 
-const QChar LF(u'\n');
+namespace {
 
 // The client area of the form and the place of the tab control, twips.
 constexpr int kFormWidth = 15240;
@@ -128,7 +131,6 @@ QString fnText(const char16_t* text)
 
 // The flag columns of the grids, in the order of cmd_FIUV(0..3).
 constexpr std::array<const char16_t*, 4> kFlagHeadings = {u"입 력", u"삭 제", u"조 회", u"인 쇄"};
-constexpr std::array<const char*, 4> kFlagColumns = {"pms_save", "pms_del", "pms_qry", "pms_print"};
 
 QString q(const QString& value)
 {
@@ -146,21 +148,6 @@ QString fnDbError(const clsRecord& rec)
 {
     const QString why = rec.LastError();
     return why.isEmpty() ? gsMsgDbStatement : why;
-}
-
-// Runs one batch inside a transaction of its own: committed when the batch succeeded, rolled
-// back (and the database's error shown) otherwise. True when committed.
-bool fnExecInTrans(clsRecord& rec, const QStringList& batches)
-{
-    return fnSave_InTrans(rec, [&] {
-        for (const QString& sql : batches) {
-            if (!rec.MExecute(sql)) {
-                sbShowError(fnDbError(rec));
-                return true;
-            }
-        }
-        return false;
-    });
 }
 
 // Makes row the list's current entry without changing which entries are selected.
@@ -181,8 +168,29 @@ struct FCFI0302::Picker
     const char16_t* col2;
 };
 
-FCFI0302::FCFI0302(QWidget* parent) : ScreenForm(QStringLiteral("FCFI0302"), fnCaption(), parent)
+// One user action: the outermost one starts with no lock met.
+class FCFI0302::Action
 {
+public:
+    explicit Action(FCFI0302* screen) : m_screen(screen)
+    {
+        if (m_screen->m_actionDepth++ == 0)
+            m_screen->m_actionStopped = false;
+    }
+    ~Action() { --m_screen->m_actionDepth; }
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+private:
+    FCFI0302* m_screen;
+};
+
+FCFI0302::FCFI0302(QWidget* parent) : FCFI0302(nullptr, parent) {}
+
+FCFI0302::FCFI0302(std::unique_ptr<EditorHold> hold, QWidget* parent)
+    : ScreenForm(QStringLiteral("FCFI0302"), fnCaption(), parent), m_hold(std::move(hold))
+{
+    const Action loading(this);
     // The editor offers none of the toolbar's commands, not even the query the rights check
     // would leave for a user with the query flag: only exit stays.
     setGreyedRanges({{0, 9}});
@@ -190,11 +198,15 @@ FCFI0302::FCFI0302(QWidget* parent) : ScreenForm(QStringLiteral("FCFI0302"), fnC
     setKeyPreview(false);
     buildLayout();
     connectPickers();
-    // The form's load event.
+    // The form's load event. The working copy is rebuilt only under the editor's own hold.
+    sbHoldTake();
     sbWorkTableInit();
     sbSS_Init();
     m_tabs->setCurrentIndex(0);
-    connect(m_tabs, &QTabBar::currentChanged, this, [this](int) { fnTryStep([this] { sbPageChange(); }); });
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int) {
+        const Action action(this);
+        fnTryStep([this] { sbPageChange(); });
+    });
 }
 
 FCFI0302::~FCFI0302() = default;
@@ -248,8 +260,14 @@ void FCFI0302::buildLayout()
     m_cmdEsc = new btnButton(QStringLiteral("취    소"), this);
     m_cmdEsc->setObjectName(QStringLiteral("cmdEsc"));
     m_cmdEsc->setGeometry(twips::rect(13440, 1590, 1515, 450));
-    connect(m_cmdEnter, &btnButton::Click, this, [this] { fnTryStep([this] { cmdEnter_Click(); }); });
-    connect(m_cmdEsc, &btnButton::Click, this, [this] { fnTryStep([this] { cmdEsc_Click(); }); });
+    connect(m_cmdEnter, &btnButton::Click, this, [this] {
+        const Action action(this);
+        fnTryStep([this] { cmdEnter_Click(); });
+    });
+    connect(m_cmdEsc, &btnButton::Click, this, [this] {
+        const Action action(this);
+        fnTryStep([this] { cmdEsc_Click(); });
+    });
 
     constexpr std::array<int, 5> lefts = {8970, 10440, 11910, 13380, 7500};
     for (int i = 0; i < 5; ++i) {
@@ -257,7 +275,10 @@ void FCFI0302::buildLayout()
         auto* b = new btnButton(caption, this);
         b->setObjectName(QStringLiteral("cmd_FIUV(%1)").arg(i));
         b->setGeometry(twips::rect(lefts[std::size_t(i)], 2565, 1365, 450));
-        connect(b, &btnButton::Click, this, [this, i] { fnTryStep([this, i] { cmd_FIUV_Click(i); }); });
+        connect(b, &btnButton::Click, this, [this, i] {
+            const Action action(this);
+            fnTryStep([this, i] { cmd_FIUV_Click(i); });
+        });
         m_cmdFIUV[std::size_t(i)] = b;
     }
 
@@ -312,8 +333,10 @@ void FCFI0302::buildPage(int p)
     // A change of the selected entry, by the user or by the program, runs the list's reaction.
     const auto react = [this, p](QListWidget* list, void (FCFI0302::*reaction)(int)) {
         connect(list, &QListWidget::currentRowChanged, this, [this, p, reaction](int row) {
-            if (row >= 0)
-                fnTryStep([&] { (this->*reaction)(p); });
+            if (row < 0)
+                return;
+            const Action action(this);
+            fnTryStep([&] { (this->*reaction)(p); });
         });
     };
     react(m_lstdept[std::size_t(p)], &FCFI0302::lstdept_Click);
@@ -354,7 +377,10 @@ void FCFI0302::buildPage(int p)
         b->setObjectName(names[k] + idx);
         b->setGeometry(at(6495, def.moveTops[k], 495, 450));
         const Move move = moves[k];
-        connect(b, &btnButton::Click, this, [this, move, p] { fnTryStep([&] { sbMove(move, p); }); });
+        connect(b, &btnButton::Click, this, [this, move, p] {
+            const Action action(this);
+            fnTryStep([&] { sbMove(move, p); });
+        });
         (*targets[k])[std::size_t(p)] = b;
     }
 }
@@ -400,7 +426,10 @@ void FCFI0302::buildCopyStrip()
     m_btnCopy = new btnButton(fnCopyCaption(), strip);
     m_btnCopy->setObjectName(QStringLiteral("btnCOPY"));
     m_btnCopy->setGeometry(twips::rect(13200, 315, 1515, 450));
-    connect(m_btnCopy, &btnButton::Click, this, [this] { fnTryStep([this] { btnCOPY_Click(); }); });
+    connect(m_btnCopy, &btnButton::Click, this, [this] {
+        const Action action(this);
+        fnTryStep([this] { btnCOPY_Click(); });
+    });
 }
 
 // Frames of the layout that have no behaviour and are never shown.
@@ -450,11 +479,130 @@ clsRecord& FCFI0302::record()
     return *mclsRecord;
 }
 
-QString FCFI0302::fnSQL_WorkTableInit()
+// ---- the hold, the rights of the buttons, the statements of one action ---------------------
+
+bool FCFI0302::HoldsWorkingCopy() const
 {
-    return QStringLiteral("delete from tcfpms1") + LF +
-           QStringLiteral("insert into tcfpms1(emp_code, prg_code, pms_save, pms_del, pms_qry, pms_print) "
-                          "select emp_code, prg_code,   pms_save, pms_del, pms_qry, pms_print from tcfpms");
+    return m_hold && m_hold->IsHeld();
+}
+
+void FCFI0302::sbHoldTake()
+{
+    fnTryStep([this] {
+        if (!m_hold)
+            m_hold = EditorHold::create(sharedConnection(), Name());
+        switch (m_hold->Take(gsUserID, QSysInfo::machineHostName())) {
+        case EditorHold::Result::Taken:
+            // Its holder row met a lock held elsewhere: the loading stops there.
+            if (m_hold->ErrorLocked()) {
+                m_actionStopped = true;
+                sbShowError(m_hold->Error());
+            }
+            break;
+        case EditorHold::Result::HeldElsewhere:
+            m_holdShown = false;
+            break;
+        case EditorHold::Result::Failed:
+            sbShowError(m_hold->Error());
+            break;
+        }
+    });
+}
+
+// Once, at the first activation the rights check allows: a refused user sees only the refusal.
+void FCFI0302::sbHoldShow()
+{
+    if (m_holdShown || !m_hold)
+        return;
+    m_holdShown = true;
+    const EditorHold::Holder holder = m_hold->HeldBy();
+    platform::MsgBox(gsMsgEditorHeld.arg(holder.userId, holder.workstation, holder.since),
+                     platform::vbInformation, gsMsgTitle);
+}
+
+void FCFI0302::sbButtons_Enable(const UserFlags& flags)
+{
+    const bool mine = HoldsWorkingCopy();
+    const bool save = mine && flags.allows({0});
+    const bool remove = mine && flags.allows({0, 1});
+    for (btnButton* b : m_cmdFIUV)
+        b->setEnabled(save);
+    for (std::size_t p = 0; p < 2; ++p) {
+        m_cmdRightOne[p]->setEnabled(save);
+        m_cmdRightAll[p]->setEnabled(save);
+        m_cmdLeftOne[p]->setEnabled(remove);
+        m_cmdLeftAll[p]->setEnabled(remove);
+    }
+    m_cmdEnter->setEnabled(save);
+    m_btnCopy->setEnabled(save);
+    m_cmdEsc->setEnabled(mine && flags.mayOpen());
+}
+
+bool FCFI0302::fnMayWrite(std::initializer_list<int> flags)
+{
+    // Another editor's working copy: this one only shows (its buttons are greyed).
+    if (!HoldsWorkingCopy())
+        return false;
+    const UserFlags now = fnAuth_Flags(Name());
+    if (!now.error.isEmpty()) {
+        m_actionStopped = now.locked;
+        sbShowError(now.error);
+        return false;
+    }
+    if (flags.size() == 0 ? now.mayOpen() : now.allows(flags))
+        return true;
+    sbAuth_Refused();
+    sbButtons_Enable(now);
+    return false;
+}
+
+bool FCFI0302::fnOpen(clsRecord& rec, const QString& sql)
+{
+    if (m_actionStopped) {
+        rec.MClose();
+        return false;
+    }
+    if (rec.OpenResult(sql, 1, 3))
+        return true;
+    if (rec.LastLocked()) {
+        m_actionStopped = true;
+        sbShowError(fnDbError(rec));
+    }
+    return false;
+}
+
+bool FCFI0302::fnExec(clsRecord& rec, const QString& sql)
+{
+    if (m_actionStopped)
+        return false;
+    if (rec.MExecute(sql))
+        return true;
+    if (rec.LastLocked()) {
+        m_actionStopped = true;
+        sbShowError(fnDbError(rec));
+    }
+    return false;
+}
+
+void FCFI0302::sbShowDbError(const clsRecord& rec)
+{
+    if (!m_actionStopped)
+        sbShowError(fnDbError(rec));
+}
+
+bool FCFI0302::fnExecInTrans(clsRecord& rec, const QStringList& batches)
+{
+    if (m_actionStopped)
+        return false;
+    return fnSave_InTrans(rec, [&] {
+        for (const QString& sql : batches) {
+            if (!fnExec(rec, sql)) {
+                sbShowDbError(rec);
+                return true;
+            }
+        }
+        return false;
+    });
 }
 
 void FCFI0302::sbWorkTableInit()
@@ -462,6 +610,9 @@ void FCFI0302::sbWorkTableInit()
     fnTryStep([this] {
         mclsRecord = std::make_unique<clsRecord>();
         mclsRecord->SetConnection(sharedConnection());
+        // Another editor's working copy stays as that editor made it.
+        if (!HoldsWorkingCopy())
+            return;
         // All or nothing: a rebuild that fails half-way must not leave the working copy emptied
         // (a publish would then empty the live table); it stays as it was and the error shows.
         fnExecInTrans(*mclsRecord, {fnSQL_WorkTableInit()});
@@ -497,11 +648,6 @@ void FCFI0302::sbSS_Init()
     sbJobList();
 }
 
-QString FCFI0302::fnSQL_JobList()
-{
-    return QStringLiteral("select upmugu_code + ' ' + upmu_name  from tcfupmu");
-}
-
 void FCFI0302::sbJobList()
 {
     for (int p = 0; p < 2; ++p) {
@@ -518,11 +664,14 @@ void FCFI0302::sbComboAdd(QListWidget* list, const QString& sql)
     fnTryStep([&] {
         clsRecord rec;
         rec.SetConnection(sharedConnection());
-        const bool opened = rec.OpenResult(sql, 1, 3);
+        const bool opened = fnOpen(rec, sql);
         list->clear();
         if (opened && rec.RecordCount() != 0) {
             while (!rec.Eof()) {
-                list->addItem(rec.GData(0));
+                auto* item = new QListWidgetItem(rec.GData(0));
+                if (rec.FieldCount() > 1)
+                    item->setData(kListCodeRole, rec.GData(1));
+                list->addItem(item);
                 if (!rec.MoveNext())
                     break;
             }
@@ -543,31 +692,33 @@ QString FCFI0302::Combo_Getcode(const QString& text)
 
 QString FCFI0302::fnCurrentCode(const QListWidget* list)
 {
-    const QListWidgetItem* item = list ? list->currentItem() : nullptr;
+    return fnEntryCode(list ? list->currentItem() : nullptr);
+}
+
+// The code the entry was read with; an entry put in without one gives the text before its first
+// blank.
+QString FCFI0302::fnEntryCode(const QListWidgetItem* item)
+{
     if (!item)
         return QString();
+    const QVariant code = item->data(kListCodeRole);
+    if (code.isValid())
+        return code.toString();
     const QString text = item->text();
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     return blank < 0 ? text : text.left(blank);
 }
 
-// Team codes are written without padding here, so the code is the text before the entry's first
-// blank (for codes four characters wide and blank-padded, the first four characters trimmed).
-QString FCFI0302::fnDeptCode(const QString& entry)
+// Team codes may be blank-padded to their width: the department is the entry's code trimmed.
+QString FCFI0302::fnDeptCode(const QListWidgetItem* item)
 {
-    const qsizetype blank = entry.indexOf(QLatin1Char(' '));
-    return fnTrimBlanks(blank < 0 ? entry : entry.left(blank));
+    return fnTrimBlanks(fnEntryCode(item));
 }
 
-bool FCFI0302::fnIsDivision(const QString& deptCode)
+QString FCFI0302::fnRowCode(int page, long row) const
 {
-    return fnTrimBlanks(deptCode).size() == 2;
-}
-
-QString FCFI0302::fnSQL_DeptList()
-{
-    return QStringLiteral("select team_code + ' ' + team_name") + LF + QStringLiteral("  from Thu02") + LF +
-           QStringLiteral(" order by team_code") + LF;
+    const QStringList& codes = m_gridCodes[std::size_t(page)];
+    return row >= 1 && row <= codes.size() ? codes.at(row - 1) : QString();
 }
 
 void FCFI0302::sbDeptList(int page)
@@ -577,66 +728,34 @@ void FCFI0302::sbDeptList(int page)
         if (list->count() != 0)
             return;
         clsRecord& rec = record();
-        if (rec.OpenResult(fnSQL_DeptList(), 1, 3))
+        if (fnOpen(rec, fnSQL_DeptList()))
             sbList_Fill(rec, list);
         rec.MClose();
     });
-}
-
-QString FCFI0302::fnSQL_EmpList(int page, const QString& dept, const QString& program)
-{
-    QString sql = QStringLiteral("select emp_code + ' ' + emp_kname") + LF +
-                  QStringLiteral("  from Tcfuser") + LF + QStringLiteral(" where 1 = 1") + LF;
-    if (fnIsDivision(dept))
-        sql += QStringLiteral("   and substring(team_code, 1, 2) = ") + q(dept) + LF;
-    else
-        sql += QStringLiteral("   and team_code = ") + q(dept) + LF;
-    sql += QStringLiteral("   and USE_OX = '0'") + LF;
-    if (page == 1) {
-        sql += QStringLiteral("  and emp_code not in (select emp_code") + LF +
-               QStringLiteral("                         from tcfpms1") + LF +
-               QStringLiteral("                        where prg_code = ") + q(program) +
-               QStringLiteral(")") + LF;
-    }
-    return sql + QStringLiteral(" order by emp_code");
 }
 
 void FCFI0302::sbEmpList(int page)
 {
     fnTryStep([&] {
         const QListWidget* dept = m_lstdept[std::size_t(page)];
-        const QString deptCode = dept->currentItem() ? fnDeptCode(dept->currentItem()->text()) : QString();
+        const QString deptCode = fnDeptCode(dept->currentItem());
         const QString program = page == 1 ? fnCurrentCode(m_lstpgm[1]) : QString();
         clsRecord rec;
         rec.SetConnection(sharedConnection());
-        if (rec.OpenResult(fnSQL_EmpList(page, deptCode, program), 1, 3))
+        if (fnOpen(rec, fnSQL_EmpList(page, deptCode, program)))
             sbList_Fill(rec, m_lstempno[std::size_t(page)]);
     });
-}
-
-QString FCFI0302::fnSQL_PgmList(int page, const QString& category, const QString& user)
-{
-    QString sql = QStringLiteral("select prg_code + ' ' + prg_name") + LF + QStringLiteral("  from tcfprg") +
-                  LF + QStringLiteral(" where upper(prg_gubun) like '") + fnSqlEscape(category) +
-                  QStringLiteral("%'") + LF;
-    if (page == 0) {
-        sql += QStringLiteral("   and prg_code not in ") + LF +
-               QStringLiteral("                     (select prg_code from tcfpms1") + LF +
-               QStringLiteral("                       where emp_code = ") + q(user) + QStringLiteral(")") +
-               LF;
-    }
-    return sql + QStringLiteral(" order by prg_code");
 }
 
 void FCFI0302::sbPgmList(int page)
 {
     fnTryStep([&] {
         const QListWidget* job = m_lstjob[std::size_t(page)];
-        const QString category = job->currentItem() ? Combo_Getcode(job->currentItem()->text()) : QString();
+        const QString category = fnCurrentCode(job);
         const QString user = page == 0 ? fnCurrentCode(m_lstempno[0]) : QString();
         clsRecord rec;
         rec.SetConnection(sharedConnection());
-        if (!rec.OpenResult(fnSQL_PgmList(page, category, user), 1, 3))
+        if (!fnOpen(rec, fnSQL_PgmList(page, category, user)))
             return;
         if (page == 1 && rec.RecordCount() == 0) {
             // An empty program list selects nothing, so its grid is emptied here.
@@ -647,31 +766,13 @@ void FCFI0302::sbPgmList(int page)
     });
 }
 
-QString FCFI0302::fnSQL_SSDisplay(int page, const QString& code)
-{
-    if (page == 0) {
-        return QStringLiteral(
-                   "select a.prg_code, b.prg_name ,a.pms_save, a.pms_del, a.pms_qry, a.pms_print  ") +
-               LF + QStringLiteral("  from tcfpms1 a, tcfprg b") + LF +
-               QStringLiteral(" where a.emp_code = ") + q(code) + LF +
-               QStringLiteral("   and a.prg_code = b.prg_code") + LF +
-               QStringLiteral(" order by a.prg_code") + LF;
-    }
-    return QStringLiteral(
-               "select distinct a.emp_code, b.emp_kname, a.pms_save, a.pms_del, a.pms_qry, a.pms_print ") +
-           LF + QStringLiteral("  from tcfpms1 a, Tcfuser b") + LF +
-           QStringLiteral(" where upper(a.prg_code) = ") + q(code) + LF +
-           QStringLiteral("   and a.emp_code = b.emp_code") + LF + QStringLiteral(" order by a.emp_code") +
-           LF;
-}
-
 void FCFI0302::sbSSDisplay(int page)
 {
     fnTryStep([&] {
         const QString code = page == 0 ? fnCurrentCode(m_lstempno[0]) : fnCurrentCode(m_lstpgm[1]);
         clsRecord rec;
         rec.SetConnection(sharedConnection());
-        if (!rec.OpenResult(fnSQL_SSDisplay(page, code), 1, 3))
+        if (!fnOpen(rec, fnSQL_SSDisplay(page, code)))
             return;
         fpSpread* grid = m_ss[std::size_t(page)];
         // A refill for the same user or program keeps the rows chosen (by their codes), so that
@@ -682,14 +783,23 @@ void FCFI0302::sbSSDisplay(int page)
             for (long r = 1; r <= grid->MaxRows(); ++r) {
                 grid->setRow(r);
                 if (grid->SelModeSelected())
-                    chosen << grid->GetText(1, r);
+                    chosen << fnRowCode(page, r);
             }
         }
         m_gridKey[std::size_t(page)] = code;
         grid->ClearSelection();
+        // The rows' codes as read, for the statements (the cell shows them as text).
+        QStringList& codes = m_gridCodes[std::size_t(page)];
+        codes.clear();
+        while (!rec.Eof()) {
+            codes << rec.GData(0);
+            if (!rec.MoveNext())
+                break;
+        }
+        rec.MoveFirst();
         sbSSFill(rec, grid);
         for (long r = 1; r <= grid->MaxRows() && !chosen.isEmpty(); ++r) {
-            if (chosen.contains(grid->GetText(1, r))) {
+            if (chosen.contains(fnRowCode(page, r))) {
                 grid->setRow(r);
                 grid->setSelModeSelected(true);
             }
@@ -737,6 +847,14 @@ void FCFI0302::sbSSClear(fpSpread* grid, int col, long rows)
 
 void FCFI0302::StartAction()
 {
+    const Action action(this);
+    const UserFlags flags = fnAuth_Flags(Name());
+    if (flags.locked) {
+        m_actionStopped = true;
+        sbShowError(flags.error);
+    }
+    sbButtons_Enable(flags);
+    sbHoldShow();
     sbPageChange();
 }
 
@@ -780,16 +898,14 @@ void FCFI0302::lstpgm_Click(int page)
     if (page != 1)
         return;
     const QListWidgetItem* item = m_lstpgm[1]->currentItem();
-    const QString text = item ? item->text() : QString();
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    msPgmCode = blank < 0 ? QString() : text.left(blank + 1);
+    const QString code = fnEntryCode(item);
+    msPgmCode = item ? code + QLatin1Char(' ') : QString();
     sbEmpList(1);
     sbSSDisplay(1);
     // Page 0's grid stands on the program just chosen when its user holds it.
     fpSpread* grid0 = m_ss[0];
-    const QString wanted = fnTrimBlanks(msPgmCode);
     for (long r = 1; r <= grid0->MaxRows(); ++r) {
-        if (fnTrimBlanks(grid0->GetText(1, r)) == wanted) {
+        if (item && fnRowCode(0, r) == code) {
             grid0->setCol(1);
             grid0->setRow(r);
             grid0->setAction(0);
@@ -804,21 +920,20 @@ QString FCFI0302::fnGetListStr(QWidget* ctl, bool all)
         for (int i = 0; i < list->count(); ++i) {
             setFocusRow(list, i);
             QListWidgetItem* item = list->item(i);
-            if (all || item->isSelected()) {
-                const QString text = item->text();
-                const qsizetype blank = text.indexOf(QLatin1Char(' '));
-                pieces << q(blank < 0 ? text : text.left(blank));
-            }
+            if (all || item->isSelected())
+                pieces << q(fnEntryCode(item));
         }
     } else if (auto* grid = qobject_cast<fpSpread*>(ctl)) {
         // Every selected row counts, as for the flag buttons: with rows chosen apart (Ctrl+click)
         // the selected block would hold only the run around the last one, and a revoke would
         // leave rows the user sees chosen.
+        const int page = grid == m_ss[1] ? 1 : 0;
         grid->setCol(1);
         for (long r = 1; r <= grid->MaxRows(); ++r) {
             grid->setRow(r);
-            if (all || grid->SelModeSelected())
-                pieces << q(fnTrimBlanks(grid->Text()));
+            // A row without data (the one empty row of an empty grid) has no code.
+            if ((all || grid->SelModeSelected()) && r <= m_gridCodes[std::size_t(page)].size())
+                pieces << q(fnRowCode(page, r));
         }
     } else {
         raiseNotSupported();
@@ -828,149 +943,56 @@ QString FCFI0302::fnGetListStr(QWidget* ctl, bool all)
 
 // ---- flag buttons ----------------------------------------------------------------------------
 
-QString FCFI0302::fnSQL_FlagRead(int index, int page, const QString& program, const QString& user)
-{
-    QString select;
-    if (index == 4)
-        select = QStringLiteral("select pms_save, pms_del, pms_qry, pms_print from tcfpms1") + LF;
-    else if (index == 0)
-        select = QStringLiteral("select pms_save from tcfpms1") + LF;
-    else
-        select = QStringLiteral("select ") + QLatin1String(kFlagColumns[std::size_t(index)]) +
-                 QStringLiteral(" from tcfpms1");
-    return select + QStringLiteral(" where prg_code = ") + q(program) +
-           (page == 0 ? QStringLiteral(" ") : QString()) + QStringLiteral("   and emp_code = ") + q(user) +
-           LF;
-}
-
-QString FCFI0302::fnSQL_FlagSet(int index, const QStringList& values)
-{
-    const QString one = QStringLiteral("1");
-    const QString zero = QStringLiteral("0");
-    if (index == 4) {
-        const bool allZero = values.size() == 4 && values.count(zero) == 4;
-        const QString v = allZero ? one : zero;
-        return QStringLiteral(" set pms_save = '%1', pms_del = '%1', pms_qry = '%1', pms_print = '%1' ")
-            .arg(v);
-    }
-    if (values.isEmpty())
-        return QString();
-    const QString column = QLatin1String(kFlagColumns[std::size_t(index)]);
-    if (values.first() == zero)
-        return QStringLiteral(" set %1 = '1' ").arg(column);
-    if (values.first() == one)
-        return QStringLiteral(" set %1 = '0' ").arg(column);
-    return QString();
-}
-
-QString FCFI0302::fnSQL_FlagUpdate(int page, const QString& setPiece, const QString& program,
-                                   const QString& user)
-{
-    return QStringLiteral("update tcfpms1") + LF + setPiece + LF + QStringLiteral(" where prg_code = ") +
-           q(program) + (page == 0 ? QStringLiteral(" ") : QString()) + QStringLiteral("   and emp_code = ") +
-           q(user) + LF;
-}
-
 void FCFI0302::cmd_FIUV_Click(int index)
 {
+    if (!fnMayWrite({0}))
+        return;
     const int p = CurrentPage();
     fpSpread* grid = m_ss[std::size_t(p)];
     const QString listCode = p == 0 ? fnCurrentCode(m_lstempno[0]) : fnCurrentCode(m_lstpgm[1]);
     clsRecord& rec = record();
     bool reported = false;
-    for (long r = 1; r <= grid->MaxRows(); ++r) {
-        grid->setRow(r);
-        if (!grid->SelModeSelected())
-            continue;
-        QString program;
-        QString user;
-        const QString cell = grid->GetText(1, r);
-        if (p == 0) {
-            user = listCode;
-            program = cell;
-        } else {
-            program = listCode;
-            qsizetype lead = 0;
-            while (lead < cell.size() && cell.at(lead) == QLatin1Char(' '))
-                ++lead;
-            user = cell.mid(lead);
-        }
-        QStringList values;
-        if (rec.OpenResult(fnSQL_FlagRead(index, p, program, user), 1, 3)) {
-            if (!rec.Eof()) {
-                for (int f = 0; f < rec.FieldCount(); ++f)
-                    values << rec.GData(f);
+    // In one transaction, so that a press that meets a lock held elsewhere stops there and leaves
+    // every row as it was; a row whose statement fails otherwise stays as it is and the others go on.
+    fnSave_InTrans(rec, [&] {
+        for (long r = 1; r <= grid->MaxRows(); ++r) {
+            grid->setRow(r);
+            if (!grid->SelModeSelected() || r > m_gridCodes[std::size_t(p)].size())
+                continue;
+            const QString program = p == 0 ? fnRowCode(p, r) : listCode;
+            const QString user = p == 0 ? listCode : fnRowCode(p, r);
+            QStringList values;
+            if (fnOpen(rec, fnSQL_FlagRead(index, p, program, user))) {
+                if (!rec.Eof()) {
+                    for (int f = 0; f < rec.FieldCount(); ++f)
+                        values << rec.GData(f);
+                }
+            } else if (m_actionStopped) {
+                return true;
+            } else if (!reported) {
+                sbShowDbError(rec);
+                reported = true;
             }
-        } else if (!reported) {
-            sbShowError(fnDbError(rec));
-            reported = true;
+            const QString setPiece = values.isEmpty() ? QString() : fnSQL_FlagSet(index, values);
+            rec.MClose();
+            if (setPiece.isEmpty())
+                continue;
+            if (!fnExec(rec, fnSQL_FlagUpdate(p, setPiece, program, user))) {
+                if (m_actionStopped)
+                    return true;
+                // Once per command; the other rows go on, and the refresh shows what the table holds.
+                if (!reported)
+                    sbShowDbError(rec);
+                reported = true;
+            }
         }
-        const QString setPiece = values.isEmpty() ? QString() : fnSQL_FlagSet(index, values);
-        rec.MClose();
-        if (setPiece.isEmpty())
-            continue;
-        if (!rec.MExecute(fnSQL_FlagUpdate(p, setPiece, program, user)) && !reported) {
-            // Once per command; the other rows go on, and the refresh shows what the table holds.
-            sbShowError(fnDbError(rec));
-            reported = true;
-        }
-    }
+        return false;
+    });
+    // After a lock the refresh does not run either: the grid still shows what the table holds.
     sbSSDisplay(p);
 }
 
 // ---- grant and revoke ------------------------------------------------------------------------
-
-QString FCFI0302::fnSQL_Move(Move move, int page, const QString& key, const QString& group,
-                             const QString& list)
-{
-    const QString insertHead =
-        QStringLiteral("insert into tcfpms1(prg_code, emp_code,  pms_save, pms_del, pms_qry, pms_print )") +
-        LF;
-    const QString dept = fnTrimBlanks(group);
-    switch (move) {
-    case RightOne:
-        if (page == 0)
-            return insertHead + QStringLiteral("select prg_code, ") + q(key) +
-                   QStringLiteral(", '1', '1', '1', '1'  ") + LF + QStringLiteral("  from tcfprg") + LF +
-                   QStringLiteral(" where prg_code in (") + list + QStringLiteral(")");
-        return insertHead + QStringLiteral("select ") + q(key) +
-               QStringLiteral(", emp_code, '1', '1', '1', '1'  ") + LF + QStringLiteral("  from Tcfuser") +
-               LF + QStringLiteral(" where emp_code in (") + list + QStringLiteral(")");
-    case RightAll:
-        if (page == 0)
-            return insertHead + QStringLiteral("select prg_code, ") + q(key) +
-                   QStringLiteral(",  '1', '1', '1', '1'  ") + LF + QStringLiteral("  from tcfprg") + LF +
-                   QStringLiteral(" where prg_code not in (select prg_code from tcfpms1 where emp_code = ") +
-                   q(key) + QStringLiteral(")") + LF + QStringLiteral("   and prg_gubun = ") + q(group);
-        return QStringLiteral(
-                   "insert into tcfpms1(prg_code, emp_code, pms_save, pms_del, pms_qry, pms_print )") +
-               LF + QStringLiteral("select ") + q(key) + QStringLiteral(", emp_code, '1', '1', '1', '1'") +
-               LF + QStringLiteral("  from Tcfuser") + LF +
-               QStringLiteral(" where emp_code not in (select emp_code from tcfpms1 where prg_code = ") +
-               q(key) + QStringLiteral(")") +
-               (fnIsDivision(dept) ? LF + QStringLiteral("   and substring(team_code, 1, 2) = ") + q(dept)
-                                   : QStringLiteral("   and team_code = ") + q(dept));
-    case LeftOne:
-        if (page == 0)
-            return QStringLiteral("delete from tcfpms1") + LF + QStringLiteral(" where prg_code in (") +
-                   list + QStringLiteral(")") + LF + QStringLiteral("   and emp_code = ") + q(key);
-        return QStringLiteral("delete from tcfpms1") + LF + QStringLiteral(" where emp_code in (") + list +
-               QStringLiteral(")") + LF + QStringLiteral("   and prg_code = ") + q(key);
-    case LeftAll:
-        if (page == 0)
-            return QStringLiteral("delete from tcfpms1") + LF + QStringLiteral(" where emp_code = ") +
-                   q(key) + QStringLiteral("   and prg_code in ( select prg_code from tcfprg ") + LF +
-                   QStringLiteral("                      where prg_gubun = ") + q(group) +
-                   QStringLiteral(")") + LF;
-        return QStringLiteral("delete from tcfpms1") + LF + QStringLiteral(" where prg_code = ") + q(key) +
-               QStringLiteral("   and emp_code in ( select emp_code from tcfuser ") + LF +
-               (fnIsDivision(dept)
-                    ? QStringLiteral("                      where substring(team_code, 1, 2) = ")
-                    : QStringLiteral("                      where team_code = ")) +
-               q(dept) + QStringLiteral(")") + LF;
-    }
-    return QString();
-}
 
 void FCFI0302::sbMove(Move move, int page)
 {
@@ -982,6 +1004,9 @@ void FCFI0302::sbMove(Move move, int page)
     const bool needsGroup = move == RightAll || move == LeftAll;
     if (needsGroup && !groupList->currentItem())
         return;
+    if (!fnMayWrite(move == LeftOne || move == LeftAll ? std::initializer_list<int>{0, 1}
+                                                       : std::initializer_list<int>{0}))
+        return;
     const QString key = fnCurrentCode(keyList);
     const QString group = needsGroup ? fnCurrentCode(groupList) : QString();
     QString list;
@@ -990,8 +1015,8 @@ void FCFI0302::sbMove(Move move, int page)
     else if (move == LeftOne)
         list = fnGetListStr(m_ss[std::size_t(page)]);
     clsRecord& rec = record();
-    if (!rec.MExecute(fnSQL_Move(move, page, key, group, list)))
-        sbShowError(fnDbError(rec));
+    if (!fnExec(rec, fnSQL_Move(move, page, key, group, list)))
+        sbShowDbError(rec);
     if (page == 0)
         sbPgmList(page);
     else
@@ -1001,52 +1026,26 @@ void FCFI0302::sbMove(Move move, int page)
 
 // ---- publish, discard, copy ------------------------------------------------------------------
 
-QString FCFI0302::fnSQL_Publish()
-{
-    return QStringLiteral("delete from tcfpms") + LF +
-           QStringLiteral(
-               "insert into tcfpms (emp_code, prg_code,   pms_save, pms_del, pms_qry, pms_print) ") +
-           LF +
-           QStringLiteral(
-               " select emp_code, prg_code,   pms_save, pms_del, pms_qry, pms_print  from tcfpms1") +
-           LF + QStringLiteral(" delete from tcfpms1") + LF +
-           QStringLiteral("insert into tcfpms1(emp_code, prg_code, pms_save, pms_del, pms_qry, pms_print) "
-                          "select emp_code, prg_code,   pms_save, pms_del, pms_qry, pms_print from tcfpms");
-}
-
-QString FCFI0302::fnSQL_Discard()
-{
-    return fnSQL_WorkTableInit();
-}
-
 void FCFI0302::cmdEnter_Click()
 {
+    if (!fnMayWrite({0}))
+        return;
     // All or nothing: a failure rolls both tables back and shows the database's error.
     fnExecInTrans(record(), {fnSQL_Publish()});
 }
 
 void FCFI0302::cmdEsc_Click()
 {
+    if (!fnMayWrite({}))
+        return;
     // In a transaction, so that a failed rebuild never leaves the working copy emptied.
     fnExecInTrans(record(), {fnSQL_Discard()});
 }
 
-QString FCFI0302::fnSQL_Copy(bool live, const QString& refUser, const QString& newUser)
-{
-    const QString table = live ? QStringLiteral("TCFPMS") : QStringLiteral("TCFPMS1");
-    return QStringLiteral(" INSERT INTO ") + table +
-           QStringLiteral(" ( EMP_CODE, PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT )") + LF +
-           QStringLiteral(" SELECT ") + q(newUser) +
-           QStringLiteral(", PRG_CODE, PMS_SAVE, PMS_DEL, PMS_QRY, PMS_PRINT") +
-           (live ? QString() : QStringLiteral(" ")) + LF + QStringLiteral(" From ") + table +
-           QStringLiteral(" ") + LF + QStringLiteral(" WHERE EMP_CODE = ") + q(refUser) +
-           QStringLiteral(" ") + LF + QStringLiteral(" AND PRG_CODE NOT IN ( SELECT PRG_CODE FROM ") + table +
-           QStringLiteral(" ") + LF + QString(live ? 22 : 23, QLatin1Char(' ')) +
-           QStringLiteral("WHERE EMP_CODE = ") + q(newUser) + QStringLiteral(") ") + LF;
-}
-
 void FCFI0302::btnCOPY_Click()
 {
+    if (!fnMayWrite({0}))
+        return;
     clsRecord rec;
     rec.SetConnection(sharedConnection());
     if (m_txtWorkId->Text().isEmpty()) {
@@ -1061,6 +1060,22 @@ void FCFI0302::btnCOPY_Click()
     }
     const QString refUser = fnTrimBlanks(m_txtWorkId->Text());
     const QString newUser = fnTrimBlanks(m_txtWorkId1->Text());
+    // Only between users the register holds: rows for a code nobody has (a box of blanks gives
+    // '') would pass to whoever is registered under it later.
+    for (const auto& [user, box, refusal] : {std::tuple{refUser, m_txtWorkId, gsMsgCopyNoRef},
+                                             std::tuple{newUser, m_txtWorkId1, gsMsgCopyNoNew}}) {
+        if (!fnOpen(rec, fnSQL_UserExists(user))) {
+            sbShowDbError(rec);
+            return;
+        }
+        const bool known = !user.isEmpty() && !rec.Eof();
+        rec.MClose();
+        if (!known) {
+            platform::MsgBox(refusal, platform::vbOKOnly);
+            box->SetFocus();
+            return;
+        }
+    }
     // Reported as copied only when both tables took the rows; otherwise neither keeps any.
     if (fnExecInTrans(rec, {fnSQL_Copy(false, refUser, newUser), fnSQL_Copy(true, refUser, newUser)}))
         platform::MsgBox(fnCopied(), platform::vbOKOnly);
@@ -1201,6 +1216,8 @@ void FCFI0302::keyPressEvent(QKeyEvent* event)
 
 void FCFI0302::Data_Exit()
 {
+    // The hold ends with the editor.
+    fnTryStep([this] { m_hold.reset(); });
     fnTryStep([this] { mclsRecord.reset(); });
     fnTryStep([] {
         if (!gfrmMain)

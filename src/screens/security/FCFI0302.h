@@ -5,8 +5,21 @@
 // The editor never changes tcfpms while the administrator works: loading rebuilds the working
 // copy tcfpms1 from tcfpms, every grant, revoke and flag switch changes tcfpms1, 확인 publishes
 // the working copy to tcfpms in one transaction and 취소 rebuilds it from tcfpms. tcfpms1 is one
-// table for every editor (other workstations' copies of the program share it), so a second
-// editor loaded before the first one publishes discards the first one's unpublished changes.
+// table for every editor (other workstations' copies of the program share it), so an editor
+// first takes the hold of the working copy (EditorHold "FCFI0302"): an editor that finds it held
+// elsewhere leaves tcfpms1 alone, says who holds it and since when, and only shows.
+//
+// Who may press what: the flag buttons, ">", ">>", 확인 and 권한 복사 need the save flag of
+// FCFI0302, "<" and "<<" save and delete, 취소 whoever may open the editor and holds the working
+// copy. The buttons are greyed on activation from the user's row, and every writing command reads
+// the row again before it writes, so a right withdrawn meanwhile is refused at the next press.
+//
+// Every list entry and grid row keeps the code it was read with (kListCodeRole, the grid's code
+// column as read), and the statements take that code as it is, blanks and quotes included.
+//
+// One user action (the loading, an activation, a click, a press) waits for a database lock at
+// most once: a statement that meets a lock another connection holds shows the cause, and the
+// action's later statements do not run.
 //
 // Two pages on SSTab1: page 0 (사원별 등록) chooses a department and a user and grants programs
 // of a business category; page 1 (프로그램별 등록) chooses a category and a program and grants
@@ -30,10 +43,14 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
+class EditorHold;
+struct UserFlags;
 class QListWidget;
+class QListWidgetItem;
 class QStackedWidget;
 class QTabBar;
 class btnButton;
@@ -49,6 +66,8 @@ class FCFI0302 : public ScreenForm
 
 public:
     explicit FCFI0302(QWidget* parent = nullptr);
+    // With the hold to take instead of the back end's own (nullptr: the back end's).
+    FCFI0302(std::unique_ptr<EditorHold> hold, QWidget* parent = nullptr);
     ~FCFI0302() override;
 
     // ---- controls (index = page) ---------------------------------------------------------------
@@ -77,6 +96,10 @@ public:
     // The program code last chosen on page 1 with its blank ("" before any).
     QString PgmCode() const { return msPgmCode; }
 
+    // The hold of the working copy; false when another editor held it at loading (the editor then
+    // only shows).
+    bool HoldsWorkingCopy() const;
+
     // ---- public routines -------------------------------------------------------------------
     // The trimmed text before the first blank; "" when the text holds none or begins with one.
     static QString Combo_Getcode(const QString& text);
@@ -86,7 +109,7 @@ public:
     // Fills the list from field 0 of the query's rows; selects nothing.
     void sbComboAdd(QListWidget* list, const QString& sql);
 
-    // ---- the statements, built from the codes they need ---------------------------------------
+    // ---- the statements, built from the codes they need (FCFI0302Statements.cpp) -------------
     static QString fnSQL_WorkTableInit();
     static QString fnSQL_JobList();
     static QString fnSQL_DeptList();
@@ -113,9 +136,12 @@ public:
     static QString fnSQL_Publish();
     static QString fnSQL_Discard();
     static QString fnSQL_Copy(bool live, const QString& refUser, const QString& newUser);
+    // Whether the user register holds the user code (its emp_code).
+    static QString fnSQL_UserExists(const QString& user);
 
-    // The department code of a list entry, and whether it stands for a division.
-    static QString fnDeptCode(const QString& entry);
+    // The department code of a list entry (its code, trimmed), and whether it stands for a
+    // division.
+    static QString fnDeptCode(const QListWidgetItem* item);
     static bool fnIsDivision(const QString& deptCode);
 
     // Empties panel 1, releases the record component and closes the screen.
@@ -129,6 +155,7 @@ protected:
 
 private:
     struct Picker;
+    class Action;
 
     void buildLayout();
     void buildPage(int page);
@@ -165,11 +192,40 @@ private:
     void sbPickerFindEmployed(const Picker& picker);
     void sbPickerRun(const Picker& picker, const std::function<void()>& search);
 
-    // The code of a list's current entry ("" when it has none).
+    // The code of a list's current entry ("" when it has none), and of a list entry.
     static QString fnCurrentCode(const QListWidget* list);
+    static QString fnEntryCode(const QListWidgetItem* item);
+    // The code of a grid row as read from the database.
+    QString fnRowCode(int page, long row) const;
     clsRecord& record();
 
+    // The hold, taken at loading; the box saying who holds it, at the first allowed activation.
+    void sbHoldTake();
+    void sbHoldShow();
+    // Enables the editor's buttons the user's row and the hold allow.
+    void sbButtons_Enable(const UserFlags& flags);
+    // Before a writing command: the hold and the user's flags read again (0 save, 1 delete; none:
+    // the user may open the editor). Refused with the rights check's box.
+    bool fnMayWrite(std::initializer_list<int> flags);
+
+    // Statements of one action: nothing runs once the action met a held lock; a statement that
+    // meets one shows its cause and stops the action.
+    bool fnOpen(clsRecord& rec, const QString& sql);
+    bool fnExec(clsRecord& rec, const QString& sql);
+    // Shows a failed statement's error unless the action's lock was shown already.
+    void sbShowDbError(const clsRecord& rec);
+    // Runs batches in one transaction, committed when all ran, rolled back (and the error shown)
+    // otherwise. True when committed.
+    bool fnExecInTrans(clsRecord& rec, const QStringList& batches);
+
     std::unique_ptr<clsRecord> mclsRecord;
+    std::unique_ptr<EditorHold> m_hold;
+    // False until the box saying who holds the working copy was shown (true when none is due).
+    bool m_holdShown = true;
+    // The user action running (nesting: reactions run inside the action that set them off), and
+    // whether it met a held lock.
+    int m_actionDepth = 0;
+    bool m_actionStopped = false;
     QString msPgmCode;
     int miFieldCnt = 0;
     std::vector<SSFieldInfo> mSSField;
@@ -197,6 +253,8 @@ private:
     // The name box of the picker whose look-up runs (until the events its keys and popup raise
     // are over), so that they start no second look-up.
     cText* m_searching = nullptr;
-    // The user (page 0) or program (page 1) each grid was last filled for.
+    // The user (page 0) or program (page 1) each grid was last filled for, and the codes of its
+    // rows as read.
     std::array<QString, 2> m_gridKey;
+    std::array<QStringList, 2> m_gridCodes;
 };

@@ -4,4 +4,5 @@ target_sources(basedata_lib PRIVATE
     screens/security/FCFI0301.h
     screens/security/FCFI0302.cpp
     screens/security/FCFI0302.h
+    screens/security/FCFI0302Statements.cpp
 )
