@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -56,6 +57,16 @@ void sbMainBack_Load()
 
 MainContext::MainContext() = default;
 MainContext::~MainContext() = default;
+
+void sbFont_Substitutions()
+{
+    const QString gothic = QStringLiteral("NanumGothic");
+    const QString coding = QStringLiteral("NanumGothicCoding");
+    QFont::insertSubstitution(QStringLiteral("굴림"), gothic);
+    QFont::insertSubstitution(QStringLiteral("돋움"), gothic);
+    QFont::insertSubstitution(QStringLiteral("굴림체"), coding);
+    QFont::insertSubstitution(QStringLiteral("돋움체"), coding);
+}
 
 QString fnMainBack_Path()
 {

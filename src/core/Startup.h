@@ -59,5 +59,9 @@ int Main(MainContext& context);
 // go to standard error with their paths.
 bool sbSession_Init();
 
+// The Korean fonts the forms name (굴림, 돋움 and their fixed-pitch 체 forms), mapped to the Nanum
+// families of the platform; before the first window is built.
+void sbFont_Substitutions();
+
 // The path of the background picture: the REG_APPLOC folder + "/MainBack.jpg".
 QString fnMainBack_Path();

@@ -1,19 +1,24 @@
-// Screens in windows smaller than their client area (the main window before it is maximised, a
-// small display): scroll bars appear and every control, the last one included, can be scrolled
-// into view. At the client area or larger nothing changes: the screen fills its window without
-// scroll bars, and the user register's grid still follows the window.
+// What the user sees of the screens, in the program's fonts. In windows smaller than their client
+// area (the main window before it is maximised, a small display) scroll bars appear and every
+// control, the last one included, can be scrolled into view. At the client area or larger nothing
+// changes: the screen fills its window without scroll bars, and the user register's grid still
+// follows the window. The user register's headings are shown whole in its narrow columns.
 #include "ScreenFixture.h"
 
 #include "components/controls/xPanel.h"
 #include "core/ScreenForm.h"
+#include "core/Startup.h"
 #include "screens/security/FCFI0301.h"
+#include "support/TestSupport.h"
 
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
 
 using screentest::ScreenFixture;
+using testsupport::u8;
 
 namespace {
 
@@ -67,11 +72,19 @@ class TestScreenSize : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void smallWindowScrolls_data();
     void smallWindowScrolls();
     void clientSizeOrLargerUnchanged_data();
     void clientSizeOrLargerUnchanged();
+    void userRegisterHeadingsWhole();
 };
+
+void TestScreenSize::initTestCase()
+{
+    // Measured in the program's own fonts.
+    sbFont_Substitutions();
+}
 
 void TestScreenSize::smallWindowScrolls_data()
 {
@@ -182,6 +195,40 @@ void TestScreenSize::clientSizeOrLargerUnchanged()
         QCOMPARE(users->SSPanel2()->geometry(), QRect(3, 3, w - 6, h - 6));
         QCOMPARE(users->SS()->size(), QSize(w - 18, h - 72));
     }
+}
+
+// Every shown heading is drawn whole: a heading wider than its column ("퇴사여부" over four units)
+// breaks into two lines that each fit the column, the heading row holds them, and the column
+// widths stay as registered.
+void TestScreenSize::userRegisterHeadingsWhole()
+{
+    ScreenFixture f;
+    QVERIFY2(f.ready(), qPrintable(f.db.error()));
+    auto* screen = f.open<FCFI0301>(QStringLiteral("FCFI0301"));
+    QVERIFY(screen);
+    QCoreApplication::processEvents();
+    sSpread* ss = screen->SS();
+    QHeaderView* header = ss->horizontalHeader();
+    const QFontMetrics metrics = header->fontMetrics();
+    const QList<int> widths = {20, 20, 12, 8, 20, 9, 9, 15, 9, 9, 4, 9, 9, 4, 9, 4, 4};
+    const QStringList wrapped = QStringList{u8("퇴사여부"), u8("수정권한"), u8("베트남어")};
+    int lines = 1;
+    for (long c = 1; c <= ss->MaxCols(); ++c) {
+        if (header->isSectionHidden(int(c - 1)))
+            continue;
+        QCOMPARE(ss->columnWidth(int(c - 1)), int(widths.at(int(c - 1)) * SpreadBase::ColWidthUnitPx));
+        const QString heading = ss->GetText(c, 0);
+        const QStringList drawn = ss->HeadingLines(c);
+        QCOMPARE(drawn.join(QString()).remove(QLatin1Char(' ')), QString(heading).remove(QLatin1Char(' ')));
+        QVERIFY2(drawn.size() == (wrapped.contains(heading) ? 2 : 1),
+                 qPrintable(heading + QLatin1Char('/') + drawn.join(QLatin1Char('|'))));
+        // Each line inside its column, with at least a pixel to spare on each side.
+        for (const QString& line : drawn)
+            QVERIFY2(metrics.horizontalAdvance(line) <= ss->columnWidth(int(c - 1)) - 2, qPrintable(line));
+        lines = std::max(lines, int(drawn.size()));
+    }
+    QCOMPARE(lines, 2);
+    QVERIFY(header->height() >= lines * metrics.lineSpacing());
 }
 
 QTEST_MAIN(TestScreenSize)
