@@ -29,6 +29,8 @@ private slots:
     void composeReadsBack();
     void confGetReadsFile();
     void confGetMissingFile();
+    void confGetRefusesOtherContent_data();
+    void confGetRefusesOtherContent();
     void registryValues_data();
     void registryValues();
     void registryMissingOrUnreadable();
@@ -188,6 +190,50 @@ void TestSettings::confGetReadsFile()
 void TestSettings::confGetMissingFile()
 {
     Installation installation;
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, fnConf_Get(1));
+}
+
+void TestSettings::confGetRefusesOtherContent_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    const QStringList fields = {QStringLiteral("db01,1433"), QStringLiteral("YBERP"), QStringLiteral("sa"),
+                                QStringLiteral("secret")};
+    const QByteArray tools = fnConf_Compose(fields)->toLatin1();
+    QByteArray random(200, '\0');
+    QRandomGenerator generator(7);
+    for (char& b : random)
+        b = char(generator.bounded(256));
+    // The tool's layout, but the database field scrambled with a blank in front.
+    const QString plain = QStringLiteral("Y") + QStringLiteral("db01").leftJustified(30) +
+                          QStringLiteral(" YBERP").leftJustified(30) + QString(60, QLatin1Char(' '));
+    QTest::newRow("random bytes") << random << QStringLiteral("is not printable text");
+    QTest::newRow("the tool's file cut short")
+        << tools.left(tools.size() - 20) << QStringLiteral("characters where the settings tool writes 121");
+    QTest::newRow("the tool's file doubled")
+        << tools + tools << QStringLiteral("characters where the settings tool writes 121");
+    QTest::newRow("a field beginning with a blank")
+        << (QLatin1Char('\t') + fnConf_Encode(plain).replace(QLatin1Char(','), QStringLiteral("\t,\t")) +
+            QLatin1Char('\t'))
+               .toLatin1()
+        << QStringLiteral("the database field begins with a blank");
+}
+
+// A settings file that the settings tool did not write is refused with its path and why, instead
+// of being decoded into a host name.
+void TestSettings::confGetRefusesOtherContent()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    Installation installation;
+    installation.writeSettingsContent(content);
+    try {
+        fnConf_Fields();
+        QFAIL("the settings file was taken");
+    } catch (const RuntimeError& e) {
+        QVERIFY2(e.Description().contains(fnConf_Path()), qPrintable(e.Description()));
+        QVERIFY2(e.Description().contains(reason), qPrintable(e.Description()));
+    }
     QVERIFY_THROWS_EXCEPTION(RuntimeError, fnConf_Get(1));
 }
 
