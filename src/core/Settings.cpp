@@ -219,7 +219,7 @@ QString fnConf_Field(const QString& text, int index)
 QString fnConf_FieldProblem(const QString& field)
 {
     if (field.size() > kFieldWidth)
-        return QStringLiteral("longer than %1 characters").arg(kFieldWidth);
+        return QStringLiteral("is longer than %1 characters").arg(kFieldWidth);
     for (QChar c : field) {
         if (!isPrintable(c))
             return QStringLiteral("holds a character outside printable ASCII");
