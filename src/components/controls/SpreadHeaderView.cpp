@@ -84,17 +84,18 @@ bool SpreadHeaderView::fits(const QString& heading, int sectionWidth) const
 {
     // The toolkit centres a heading and clips it at the section's edges only, so a heading as wide
     // as its column still shows whole.
-    const int width = sectionWidth;
     const QStringList lines = heading.split(QLatin1Char('\n'));
-    return std::all_of(lines.begin(), lines.end(),
-                       [&](const QString& line) { return fontMetrics().horizontalAdvance(line) <= width; });
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return fontMetrics().horizontalAdvance(line) <= sectionWidth;
+    });
 }
 
 QStringList SpreadHeaderView::HeadingLines(int logicalIndex) const
 {
     const QString heading = headingOf(logicalIndex);
     const int width = sectionSize(logicalIndex);
-    if (fits(heading, width))
+    // A column too narrow for any character (a width of 0 hides it) is not broken up.
+    if (fits(heading, width) || width - 2 * kWrapMargin < fontMetrics().averageCharWidth())
         return heading.split(QLatin1Char('\n'));
     QStringList lines;
     for (const QString& line : heading.split(QLatin1Char('\n')))
@@ -132,7 +133,8 @@ void SpreadHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
 {
     if (!rect.isValid())
         return;
-    if (fits(headingOf(logicalIndex), rect.width())) {
+    const QStringList lines = HeadingLines(logicalIndex);
+    if (lines == headingOf(logicalIndex).split(QLatin1Char('\n'))) {
         QHeaderView::paintSection(painter, rect, logicalIndex);
         return;
     }
@@ -148,6 +150,6 @@ void SpreadHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
     painter->setFont(font());
     const QRect textRect = rect.adjusted(kWrapMargin, 0, -kWrapMargin, 0);
     style()->drawItemText(painter, textRect, Qt::AlignCenter, option.palette, isEnabled(),
-                          HeadingLines(logicalIndex).join(QLatin1Char('\n')), QPalette::ButtonText);
+                          lines.join(QLatin1Char('\n')), QPalette::ButtonText);
     painter->restore();
 }
