@@ -6,23 +6,7 @@
 #include "screens/ScreenList.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QStringList>
-
-namespace {
-
-// The Korean fonts the forms name, mapped to the Nanum families of the platform.
-void sbFont_Substitutions()
-{
-    const QString gothic = QStringLiteral("NanumGothic");
-    const QString coding = QStringLiteral("NanumGothicCoding");
-    QFont::insertSubstitution(QStringLiteral("굴림"), gothic);
-    QFont::insertSubstitution(QStringLiteral("돋움"), gothic);
-    QFont::insertSubstitution(QStringLiteral("굴림체"), coding);
-    QFont::insertSubstitution(QStringLiteral("돋움체"), coding);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

@@ -20,8 +20,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -269,14 +272,13 @@ void FYFMAIN::fillWindowList()
 QWidget* FYFMAIN::ActiveForm() const
 {
     // The current sub-window stays current while a box or another program has the focus.
-    QMdiSubWindow* sub = m_mdiArea->currentSubWindow();
-    return sub ? sub->widget() : nullptr;
+    return ScreenForm::fnScreen_Of(m_mdiArea->currentSubWindow());
 }
 
 ScreenForm* FYFMAIN::FindScreen(const QString& name) const
 {
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
-        auto* screen = qobject_cast<ScreenForm*>(sub->widget());
+        ScreenForm* screen = ScreenForm::fnScreen_Of(sub);
         if (screen && !screen->IsUnloading() && screen->Name().compare(name, Qt::CaseInsensitive) == 0)
             return screen;
     }
@@ -301,10 +303,12 @@ void FYFMAIN::OpenScreen(const QString& name)
         screen = m_screens->Create(name);
         if (!screen)
             return;
-        QMdiSubWindow* sub = m_mdiArea->addSubWindow(screen);
+        QMdiSubWindow* sub = m_mdiArea->addSubWindow(ScreenForm::fnScreen_Frame(screen));
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setObjectName(screen->Name() + QStringLiteral("_Window"));
         sub->setWindowIcon(windowIcon());
+        // Restored from maximised, the window comes back at the screen's normal size.
+        sub->resize(sub->sizeHint());
         sub->showMaximized();
         m_mdiArea->setActiveSubWindow(sub);
     });
@@ -315,7 +319,7 @@ void FYFMAIN::onSubWindowActivated(QMdiSubWindow* window)
 {
     if (m_closing || !window)
         return;
-    auto* screen = qobject_cast<ScreenForm*>(window->widget());
+    ScreenForm* screen = ScreenForm::fnScreen_Of(window);
     if (!screen || screen == m_lastActivated)
         return;
     m_lastActivated = screen;
@@ -424,10 +428,6 @@ void FYFMAIN::mnuwinsub_Click(int index)
 void FYFMAIN::Arrange(int code)
 {
     const QList<QMdiSubWindow*> all = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
-    if (code == 0) {
-        m_mdiArea->cascadeSubWindows();
-        return;
-    }
     const QRect area = m_mdiArea->viewport()->rect();
     if (code == 3) {
         // Minimised screens in a row along the bottom edge.
@@ -441,13 +441,30 @@ void FYFMAIN::Arrange(int code)
         return;
     }
     QList<QMdiSubWindow*> shown;
-    for (QMdiSubWindow* sub : all) {
+    for (QMdiSubWindow* sub :
+         m_mdiArea->subWindowList(code == 0 ? QMdiArea::StackingOrder : QMdiArea::CreationOrder)) {
         if (!sub->isMinimized() && !sub->isHidden())
             shown << sub;
     }
     if (shown.isEmpty())
         return;
     const auto count = int(shown.size());
+    if (code == 0) {
+        // Each screen at its normal size (its client area), one title bar lower and further right
+        // than the one below it, kept inside the workspace; the offsets start again before they
+        // would take more than a third of it.
+        const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, shown.first()));
+        const int steps = std::max(1, std::min(area.width(), area.height()) / 3 / step + 1);
+        for (int i = 0; i < count; ++i) {
+            QMdiSubWindow* sub = shown.at(i);
+            sub->showNormal();
+            const int offset = (i % steps) * step;
+            const QSize size =
+                sub->sizeHint().boundedTo(QSize(area.width() - offset, area.height() - offset));
+            sub->setGeometry(QRect(QPoint(offset, offset), size));
+        }
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         QMdiSubWindow* sub = shown.at(i);
         sub->showNormal();
@@ -489,7 +506,7 @@ void FYFMAIN::closeEvent(QCloseEvent* event)
     m_mdiArea->closeAllSubWindows();
     bool remaining = false;
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
-        auto* screen = qobject_cast<ScreenForm*>(sub->widget());
+        ScreenForm* screen = ScreenForm::fnScreen_Of(sub);
         if (!screen || !screen->IsUnloading())
             remaining = true;
     }

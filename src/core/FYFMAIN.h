@@ -50,9 +50,9 @@ public:
     // The open screen of that name, or nullptr.
     ScreenForm* FindScreen(const QString& name) const;
 
-    // Opens a screen by name: hourglass, the screen created on first use and made the active
-    // child (maximised), or brought to the front when open, default pointer. A name without a
-    // factory does nothing; an error shows the error box.
+    // Opens a screen by name: hourglass, the screen created on first use, put in its scroll frame
+    // and made the active child (maximised; restored, at its normal size), or brought to the front when open,
+    // default pointer. A name without a factory does nothing; an error shows the error box.
     void OpenScreen(const QString& name);
 
     // The workspace's background picture (MainBack.jpg); a null pixmap removes it.
@@ -77,8 +77,9 @@ public:
     // The main window's only command: closes it (and so ends the program).
     Q_INVOKABLE void Data_Exit();
 
-    // The platform's arrange operation: 0 cascade, 1 one above the other, 2 side by side,
-    // 3 minimised icons in a row.
+    // The platform's arrange operation: 0 cascade (each screen at its normal size, its client
+    // area, offset by a title bar and kept inside the workspace), 1 one above the other, 2 side by
+    // side (the workspace shared between the screens), 3 minimised icons in a row.
     void Arrange(int code);
 
 protected:

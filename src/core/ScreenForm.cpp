@@ -1,5 +1,6 @@
 #include "core/ScreenForm.h"
 
+#include "components/controls/Twips.h"
 #include "components/controls/VbKeys.h"
 #include "components/controls/sSpread.h"
 #include "core/ErrorBox.h"
@@ -11,6 +12,54 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollArea>
+
+namespace {
+
+// The scroll area a screen is shown in. It holds the screen at its client area at least and
+// stretches it over any larger window; it closes with the screen and carries its caption, which
+// the sub-window shows.
+class ScreenFrame final : public QScrollArea
+{
+public:
+    explicit ScreenFrame(ScreenForm* screen) : m_screen(screen)
+    {
+        setObjectName(screen->Name() + QStringLiteral("_Frame"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        // The keys go to the screen's controls, never to the frame.
+        setFocusPolicy(Qt::NoFocus);
+        screen->setMinimumSize(ScreenForm::ClientSize());
+        setWidget(screen);
+        setFocusProxy(screen);
+        setWindowTitle(screen->windowTitle());
+        setAccessibleName(screen->accessibleName());
+        screen->installEventFilter(this);
+    }
+
+    // The client area itself, without scroll bars: the window's normal size.
+    QSize sizeHint() const override { return ScreenForm::ClientSize(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_screen && event->type() == QEvent::WindowTitleChange)
+            setWindowTitle(m_screen->windowTitle());
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The screen's closing protocol decides.
+        event->setAccepted(!m_screen || m_screen->close());
+    }
+
+private:
+    QPointer<ScreenForm> m_screen;
+};
+
+} // namespace
 
 ScreenForm::ScreenForm(const QString& name, const QString& caption, QWidget* parent) : QWidget(parent)
 {
@@ -24,7 +73,37 @@ ScreenForm::~ScreenForm() = default;
 
 QMdiSubWindow* ScreenForm::SubWindow() const
 {
-    return qobject_cast<QMdiSubWindow*>(parentWidget());
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+    }
+    return nullptr;
+}
+
+QSize ScreenForm::ClientSize()
+{
+    return {twips::px(15240), twips::px(9300)};
+}
+
+QScrollArea* ScreenForm::Frame() const
+{
+    // The screen sits on the frame's viewport.
+    QWidget* viewport = parentWidget();
+    return viewport ? dynamic_cast<ScreenFrame*>(viewport->parentWidget()) : nullptr;
+}
+
+QScrollArea* ScreenForm::fnScreen_Frame(ScreenForm* screen)
+{
+    return new ScreenFrame(screen);
+}
+
+ScreenForm* ScreenForm::fnScreen_Of(const QMdiSubWindow* window)
+{
+    if (!window)
+        return nullptr;
+    if (auto* frame = dynamic_cast<ScreenFrame*>(window->widget()))
+        return qobject_cast<ScreenForm*>(frame->widget());
+    return qobject_cast<ScreenForm*>(window->widget());
 }
 
 void ScreenForm::sbRowDeletes_Follow(sSpread* grid)

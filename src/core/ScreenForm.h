@@ -14,6 +14,11 @@
 // - closing (Unload(), the sub-window's close box, button 10 or shutdown): sbForm_Close(Name),
 //   then the screen's Data_Exit.
 //
+// In the main window a screen sits in a scroll area (fnScreen_Frame): its client area
+// (ClientSize, 15240 x 9300 twips) is its normal size and its smallest, so a window made smaller
+// than that (a small display, arranged windows) shows scroll bars instead of cutting controls off;
+// at that size or larger the screen fills the window as it always did.
+//
 // The screen operations are Q_INVOKABLE members named as the commands (`Data_query`,
 // `Data_save` ...); each screen declares the ones it offers, and the dispatcher calls them by
 // name. Data_Exit is declared here, so every screen has it.
@@ -28,6 +33,7 @@
 
 class QKeyEvent;
 class QMdiSubWindow;
+class QScrollArea;
 class sSpread;
 
 class ScreenForm : public QWidget
@@ -70,6 +76,21 @@ public:
 
     // The sub-window holding the screen (nullptr before the main window has placed it).
     QMdiSubWindow* SubWindow() const;
+
+    // The designed client area of every screen, 15240 x 9300 twips.
+    static QSize ClientSize();
+    QSize sizeHint() const override { return ClientSize(); }
+
+    // The scroll area the screen is shown in (nullptr outside the main window).
+    QScrollArea* Frame() const;
+
+    // Puts the screen into its scroll area, the widget the main window gives its sub-window.
+    // Closing the frame closes the screen through its closing protocol; the frame carries the
+    // screen's caption.
+    static QScrollArea* fnScreen_Frame(ScreenForm* screen);
+
+    // The screen shown in a sub-window (inside its frame), or nullptr.
+    static ScreenForm* fnScreen_Of(const QMdiSubWindow* window);
 
     // Releases the screen's record components and closes it. Runs as the last step of the
     // closing protocol too, so an override must bear running twice; it ends by calling

@@ -102,14 +102,39 @@ QString readSettingsText()
         throw RuntimeError(QStringLiteral("File not found: %1").arg(path), 53);
     if (!file.open(QIODevice::ReadOnly))
         throw RuntimeError(QStringLiteral("Permission denied: %1 (%2)").arg(path, file.errorString()), 70);
-    // The file is single-byte text; anything outside printable ASCII is dropped by the
-    // descrambler anyway.
-    const QString content = QString::fromLatin1(file.readAll());
+    const QByteArray bytes = file.readAll();
     file.close();
-    return fnConf_Decode(fnConf_JoinItems(content));
+    // Random bytes or a cut file would still descramble into some host name; only what the
+    // settings tool writes is taken.
+    const QString problem = fnConf_ContentProblem(bytes);
+    if (!problem.isEmpty())
+        throw RuntimeError(QStringLiteral("Settings file not readable: %1 (%2)").arg(path, problem), 54);
+    return fnConf_Decode(fnConf_JoinItems(QString::fromLatin1(bytes)));
 }
 
 } // namespace
+
+QString fnConf_ContentProblem(const QByteArray& content)
+{
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(content.at(i));
+        if (byte != '\t' && byte != '\r' && byte != '\n' && (byte < kFirstPrintable || byte > kLastPrintable))
+            return QStringLiteral("byte 0x%1 at offset %2 is not printable text")
+                .arg(byte, 2, 16, QLatin1Char('0'))
+                .arg(i);
+    }
+    const QString text = fnConf_Decode(fnConf_JoinItems(QString::fromLatin1(content)));
+    const qsizetype length = 1 + 4 * kFieldWidth;
+    if (text.size() != length)
+        return QStringLiteral("%1 characters where the settings tool writes %2").arg(text.size()).arg(length);
+    static const std::array<const char*, 4> names = {"server", "database", "login", "password"};
+    for (int i = 0; i < 4; ++i) {
+        if (text.at(1 + i * kFieldWidth) == QLatin1Char(' ') && !fnConf_Field(text, i + 1).isEmpty())
+            return QStringLiteral("the %1 field begins with a blank")
+                .arg(QLatin1String(names[std::size_t(i)]));
+    }
+    return {};
+}
 
 QString fnConf_Get(int index)
 {
@@ -194,7 +219,7 @@ QString fnConf_Field(const QString& text, int index)
 QString fnConf_FieldProblem(const QString& field)
 {
     if (field.size() > kFieldWidth)
-        return QStringLiteral("longer than %1 characters").arg(kFieldWidth);
+        return QStringLiteral("is longer than %1 characters").arg(kFieldWidth);
     for (QChar c : field) {
         if (!isPrintable(c))
             return QStringLiteral("holds a character outside printable ASCII");
@@ -226,6 +251,9 @@ std::optional<QString> fnConf_Compose(const QStringList& fields)
         if (fnConf_Field(decoded, i + 1) != fields.at(i))
             return std::nullopt;
     }
+    // Never a file that the program would refuse.
+    if (!fnConf_ContentProblem(content.toLatin1()).isEmpty())
+        return std::nullopt;
     return content;
 }
 

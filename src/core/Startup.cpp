@@ -14,7 +14,9 @@
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -37,6 +39,22 @@ void sbStartup_Report(const QString& text)
     std::fflush(stderr);
 }
 
+// The box of a connection that did not open: which server and database the settings file names,
+// where that file is and what rewrites it, in the program's language, then the driver's reason.
+// The password is never named.
+QString fnConnFail_Text(const QString& server, const QString& database, const QString& cause)
+{
+    const QString head =
+        gsWorkGubn == QLatin1String("1")
+            ? QStringLiteral(
+                  "Khong ket noi duoc co so du lieu \"%2\" tren may chu \"%1\" ghi trong tep cau hinh "
+                  "%3. Tep cau hinh duoc ghi lai bang cong cu basedata-conf.")
+            : QStringLiteral("설정 파일 %3에 적힌 서버 \"%1\"의 데이터베이스 \"%2\"에 연결하지 못했습니다. "
+                             "설정 파일은 설정 도구 basedata-conf로 다시 씁니다.");
+    return head.arg(server, database, QDir::toNativeSeparators(fnConf_Path())) + QStringLiteral("\n\n") +
+           cause;
+}
+
 void sbMainBack_Load()
 {
     const QString path = fnMainBack_Path();
@@ -56,6 +74,16 @@ void sbMainBack_Load()
 
 MainContext::MainContext() = default;
 MainContext::~MainContext() = default;
+
+void sbFont_Substitutions()
+{
+    const QString gothic = QStringLiteral("NanumGothic");
+    const QString coding = QStringLiteral("NanumGothicCoding");
+    QFont::insertSubstitution(QStringLiteral("굴림"), gothic);
+    QFont::insertSubstitution(QStringLiteral("돋움"), gothic);
+    QFont::insertSubstitution(QStringLiteral("굴림체"), coding);
+    QFont::insertSubstitution(QStringLiteral("돋움체"), coding);
+}
 
 QString fnMainBack_Path()
 {
@@ -88,7 +116,7 @@ bool sbSession_Init()
         if (!connected) {
             const QString cause = gclsSession->LastError();
             sbStartup_Report(QStringLiteral("데이터베이스에 연결하지 못했습니다: %1").arg(cause));
-            sbShowError(cause);
+            sbShowError(fnConnFail_Text(conf.value(1), conf.value(2), cause));
         }
         return true;
     } catch (...) {

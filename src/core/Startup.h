@@ -53,11 +53,17 @@ int Main(MainContext& context);
 // The connection start: the connection component given the settings file's fields 2, 3, 4, 1
 // (in that order, from one reading of the file) and its folder, Connect, the user id, user name,
 // language switch and administrator id from the registry, the message table. A Connect that
-// fails does not stop the start: its reason is shown (style 48, gsMsgTitle). A run-time error
-// shows the initialisation failure box and gives False; the caller then ends the program. The
-// causes (settings file missing or unreadable, registry file missing, database not opened) also
-// go to standard error with their paths.
+// fails does not stop the start: a box (style 48, gsMsgTitle) names, in the chosen language, the
+// server and database of the settings file, its path and the settings tool that rewrites it, then
+// the driver's reason. A run-time error (a settings file missing, unreadable or not written by
+// the settings tool) shows the initialisation failure box and gives False; the caller then ends
+// the program. The causes (settings file missing or unreadable, registry file missing, database
+// not opened) also go to standard error with their paths.
 bool sbSession_Init();
+
+// The Korean fonts the forms name (굴림, 돋움 and their fixed-pitch 체 forms), mapped to the Nanum
+// families of the platform; before the first window is built.
+void sbFont_Substitutions();
 
 // The path of the background picture: the REG_APPLOC folder + "/MainBack.jpg".
 QString fnMainBack_Path();

@@ -106,6 +106,8 @@ MainWindowWorld::MainWindowWorld(const QString& userId)
     sbKey_Init();
     m_screens.Add<AllCommandsScreen>(QStringLiteral("FCFI0201"));
     m_screens.Add<GridScreen>(QStringLiteral("FCFI0101"));
+    m_screens.Add(QStringLiteral("FCFI0105"),
+                  [] { return new GridScreen(QStringLiteral("FCFI0105"), QStringLiteral("세무서정보")); });
     m_main = std::make_unique<FYFMAIN>();
     m_main->SetScreens(&m_screens);
     gfrmMain = m_main.get();

@@ -92,8 +92,8 @@ protected:
 };
 
 // A started program without a database: message and key tables filled, the user given, a shown
-// main window as gfrmMain whose menus open the two test screens (FCFI0201 all commands, FCFI0101
-// a grid screen). Destroyed, it puts the run-wide state back.
+// main window as gfrmMain whose menus open the three test screens (FCFI0201 all commands, FCFI0101
+// and FCFI0105 grid screens). Destroyed, it puts the run-wide state back.
 class MainWindowWorld
 {
 public:

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -42,7 +44,10 @@ private slots:
     void reopeningBringsToFront();
     void shutdownClosesEveryScreen();
     void screenCloseBox();
+    void arrange_data();
     void arrange();
+    void maximisedAfterArranging();
+    void minimisedIcons();
     void windowList();
     void logoKeepsToRightEnd();
     void clockText_data();
@@ -234,25 +239,126 @@ void TestMainWindow::screenCloseBox()
     QVERIFY(m_main->MdiArea()->subWindowList().isEmpty());
 }
 
+// Opens the first count test screens (FCFI0201, FCFI0101, FCFI0105) in that order.
+static QList<QMdiSubWindow*> openScreens(FYFMAIN* main, int count)
+{
+    main->mnusub02_Click(0);
+    if (count > 1)
+        main->mnusub01_Click(0);
+    if (count > 2)
+        main->mnusub01_Click(4);
+    return main->MdiArea()->subWindowList(QMdiArea::CreationOrder);
+}
+
+// The screen inside a sub-window.
+static ScreenForm* screenIn(const QMdiSubWindow* sub)
+{
+    return ScreenForm::fnScreen_Of(sub);
+}
+
+void TestMainWindow::arrange_data()
+{
+    QTest::addColumn<int>("screens");
+    QTest::addColumn<int>("item"); // mnuwinsub index
+    QTest::addColumn<QSize>("window");
+    for (int n : {2, 3}) {
+        const QByteArray tag = QByteArray::number(n) + " screens";
+        QTest::newRow(tag + ", side by side") << n << 0 << QSize(1400, 900);
+        QTest::newRow(tag + ", one above the other") << n << 1 << QSize(1400, 900);
+        QTest::newRow(tag + ", cascade") << n << 2 << QSize(1400, 900);
+        QTest::newRow(tag + ", cascade, window before maximising") << n << 2 << QSize(1066, 666);
+    }
+}
+
+// Tiling shares the workspace between the screens; cascading shows each at its client area,
+// offset, and never beyond the workspace (a screen cut by its edge scrolls instead).
 void TestMainWindow::arrange()
 {
-    m_main->mnusub02_Click(0);
-    m_main->mnusub01_Click(0);
+    QFETCH(int, screens);
+    QFETCH(int, item);
+    QFETCH(QSize, window);
+    m_main->resize(window);
+    QTest::qWait(0);
+    const QList<QMdiSubWindow*> subs = openScreens(m_main, screens);
+    QCOMPARE(subs.size(), screens);
     const QRect area = m_main->MdiArea()->viewport()->rect();
-    const QList<QMdiSubWindow*> subs = m_main->MdiArea()->subWindowList(QMdiArea::CreationOrder);
 
-    m_main->mnuwinsub_Click(0); // side by side
-    QVERIFY(!subs[0]->isMaximized());
-    QCOMPARE(subs[0]->geometry(), QRect(0, 0, area.width() / 2, area.height()));
-    QCOMPARE(subs[1]->geometry().left(), area.width() / 2);
+    m_main->mnuwinsub_Click(item);
+    QCOMPARE(platform::MousePointer(), 0);
+    QCoreApplication::processEvents(); // the windows' layouts
+    for (int i = 0; i < screens; ++i) {
+        QMdiSubWindow* sub = subs.at(i);
+        QVERIFY(!sub->isMaximized());
+        QVERIFY(sub->isVisible());
+        QVERIFY2(area.contains(sub->geometry()), qPrintable(QStringLiteral("%1").arg(i)));
+        // The screen keeps its client area at least; where its window is smaller it scrolls.
+        ScreenForm* screen = screenIn(sub);
+        QVERIFY(screen);
+        const QSize shown = screen->Frame()->viewport()->size();
+        QCOMPARE(screen->size(), ScreenForm::ClientSize().expandedTo(shown));
+        QCOMPARE(screen->Frame()->horizontalScrollBar()->isVisible(),
+                 shown.width() < ScreenForm::ClientSize().width());
+        QCOMPARE(screen->Frame()->verticalScrollBar()->isVisible(),
+                 shown.height() < ScreenForm::ClientSize().height());
+        if (item == 0) {
+            const int left = area.width() * i / screens;
+            QCOMPARE(sub->geometry(), QRect(left, 0, area.width() * (i + 1) / screens - left, area.height()));
+        } else if (item == 1) {
+            const int top = area.height() * i / screens;
+            QCOMPARE(sub->geometry(), QRect(0, top, area.width(), area.height() * (i + 1) / screens - top));
+        }
+    }
+    if (item != 2)
+        return;
+    // Cascaded: stepped down and right in the order they were stacked, the active screen on top.
+    const QList<QMdiSubWindow*> stack = m_main->MdiArea()->subWindowList(QMdiArea::StackingOrder);
+    for (int i = 1; i < screens; ++i) {
+        QVERIFY(stack.at(i)->x() > stack.at(i - 1)->x());
+        QVERIFY(stack.at(i)->y() > stack.at(i - 1)->y());
+        // At least a title bar apart, so every title stays readable.
+        QVERIFY(stack.at(i)->y() - stack.at(i - 1)->y() >= 15);
+    }
+    QCOMPARE(stack.last(), m_main->MdiArea()->activeSubWindow());
+    for (QMdiSubWindow* sub : subs) {
+        ScreenForm* screen = screenIn(sub);
+        QVERIFY(screen);
+        if (window.height() >= 900) {
+            // Room for it: the screen shows its whole client area.
+            QCOMPARE(screen->size(), ScreenForm::ClientSize());
+            QCOMPARE(screen->Frame()->viewport()->size(), ScreenForm::ClientSize());
+        } else {
+            // Cut by the workspace: kept inside it, never shrunk below the client area.
+            QCOMPARE(sub->geometry().bottom(), area.bottom());
+            QCOMPARE(screen->size(), ScreenForm::ClientSize());
+            QVERIFY(screen->Frame()->viewport()->height() < ScreenForm::ClientSize().height());
+        }
+    }
+}
 
-    m_main->mnuwinsub_Click(1); // one above the other
-    QCOMPARE(subs[0]->geometry(), QRect(0, 0, area.width(), area.height() / 2));
-    QCOMPARE(subs[1]->geometry().top(), area.height() / 2);
+// After an arrangement a screen maximised again stays so while the user moves between screens;
+// restored, it comes back at its normal size.
+void TestMainWindow::maximisedAfterArranging()
+{
+    const QList<QMdiSubWindow*> subs = openScreens(m_main, 3);
+    m_main->mnuwinsub_Click(2);
+    subs[0]->showMaximized();
+    m_main->MdiArea()->setActiveSubWindow(subs[0]);
+    QTest::qWait(0);
+    m_main->mnusub01_Click(0); // brings FCFI0101 to the front
+    m_main->mnusub02_Click(0); // and FCFI0201 back
+    QTest::qWait(0);
+    QCOMPARE(m_main->ActiveForm(), screenIn(subs[0]));
+    QVERIFY(subs[0]->isMaximized());
+    QCOMPARE(screenIn(subs[0])->size(), screenIn(subs[0])->Frame()->viewport()->size());
+    subs[0]->showNormal();
+    QCOMPARE(screenIn(subs[0])->size(), ScreenForm::ClientSize());
+}
 
-    m_main->mnuwinsub_Click(2); // cascade
-    QVERIFY(subs[1]->geometry().topLeft() != subs[0]->geometry().topLeft());
-
+void TestMainWindow::minimisedIcons()
+{
+    const QList<QMdiSubWindow*> subs = openScreens(m_main, 2);
+    const QRect area = m_main->MdiArea()->viewport()->rect();
+    m_main->mnuwinsub_Click(0);
     subs[0]->showMinimized();
     subs[1]->showMinimized();
     m_main->mnuwinsub_Click(3); // icons in a row at the bottom

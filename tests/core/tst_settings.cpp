@@ -4,12 +4,19 @@
 
 #include "core/Settings.h"
 #include "platform/RuntimeError.h"
+#include "platform/SystemDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using coretest::Installation;
 
@@ -29,6 +36,8 @@ private slots:
     void composeReadsBack();
     void confGetReadsFile();
     void confGetMissingFile();
+    void confGetRefusesOtherContent_data();
+    void confGetRefusesOtherContent();
     void registryValues_data();
     void registryValues();
     void registryMissingOrUnreadable();
@@ -39,6 +48,11 @@ private slots:
     void toolRefuses_data();
     void toolRefuses();
     void toolDefaultsToSystemDirectory();
+    void toolCreatesMissingSystemFolder();
+    void toolFileMode_data();
+    void toolFileMode();
+    void toolTextsNameTheFields_data();
+    void toolTextsNameTheFields();
 };
 
 void TestSettings::joinItems_data()
@@ -191,6 +205,50 @@ void TestSettings::confGetMissingFile()
     QVERIFY_THROWS_EXCEPTION(RuntimeError, fnConf_Get(1));
 }
 
+void TestSettings::confGetRefusesOtherContent_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    const QStringList fields = {QStringLiteral("db01,1433"), QStringLiteral("YBERP"), QStringLiteral("sa"),
+                                QStringLiteral("secret")};
+    const QByteArray tools = fnConf_Compose(fields)->toLatin1();
+    QByteArray random(200, '\0');
+    QRandomGenerator generator(7);
+    for (char& b : random)
+        b = char(generator.bounded(256));
+    // The tool's layout, but the database field scrambled with a blank in front.
+    const QString plain = QStringLiteral("Y") + QStringLiteral("db01").leftJustified(30) +
+                          QStringLiteral(" YBERP").leftJustified(30) + QString(60, QLatin1Char(' '));
+    QTest::newRow("random bytes") << random << QStringLiteral("is not printable text");
+    QTest::newRow("the tool's file cut short")
+        << tools.left(tools.size() - 20) << QStringLiteral("characters where the settings tool writes 121");
+    QTest::newRow("the tool's file doubled")
+        << tools + tools << QStringLiteral("characters where the settings tool writes 121");
+    QTest::newRow("a field beginning with a blank")
+        << (QLatin1Char('\t') + fnConf_Encode(plain).replace(QLatin1Char(','), QStringLiteral("\t,\t")) +
+            QLatin1Char('\t'))
+               .toLatin1()
+        << QStringLiteral("the database field begins with a blank");
+}
+
+// A settings file that the settings tool did not write is refused with its path and why, instead
+// of being decoded into a host name.
+void TestSettings::confGetRefusesOtherContent()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    Installation installation;
+    installation.writeSettingsContent(content);
+    try {
+        fnConf_Fields();
+        QFAIL("the settings file was taken");
+    } catch (const RuntimeError& e) {
+        QVERIFY2(e.Description().contains(fnConf_Path()), qPrintable(e.Description()));
+        QVERIFY2(e.Description().contains(reason), qPrintable(e.Description()));
+    }
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, fnConf_Get(1));
+}
+
 void TestSettings::registryValues_data()
 {
     QTest::addColumn<QStringList>("lines");
@@ -338,6 +396,110 @@ void TestSettings::toolDefaultsToSystemDirectory()
     QVERIFY(tool.waitForFinished());
     QCOMPARE(tool.exitCode(), 0);
     QCOMPARE(fnConf_Get(2), QStringLiteral("x.db"));
+}
+
+// Runs the tool with the test's environment; its exit code, and its standard error in errors.
+static int runTool(const QStringList& arguments, QString* errors = nullptr)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    tool.start(QStringLiteral(BASEDATA_CONF_TOOL), arguments);
+    if (!tool.waitForFinished())
+        return -1;
+    if (errors)
+        *errors = QString::fromLocal8Bit(tool.readAllStandardError());
+    return tool.exitCode();
+}
+
+void TestSettings::toolCreatesMissingSystemFolder()
+{
+    Installation installation;
+    const QString folder = QDir(installation.folder()).filePath(QStringLiteral("etc/basedata"));
+    qputenv(platform::kSysDirEnvVar, folder.toLocal8Bit());
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(runTool({QStringLiteral("sqlite"), QStringLiteral("x.db"), QString(), QString()}), 0);
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(fnConf_Get(2), QStringLiteral("x.db"));
+}
+
+void TestSettings::toolFileMode_data()
+{
+    QTest::addColumn<int>("before"); // mode of the file already there; -1 = none
+    QTest::addColumn<int>("after");
+    QTest::newRow("new file: owner only") << -1 << 0600;
+    QTest::newRow("owner only stays") << 0600 << 0600;
+    QTest::newRow("a group read stays") << 0640 << 0640;
+    QTest::newRow("readable by everyone: no longer") << 0644 << 0640;
+    QTest::newRow("writable by everyone: no longer") << 0666 << 0660;
+}
+
+// The file holds the password: it is never left readable by other accounts.
+void TestSettings::toolFileMode()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, before);
+    QFETCH(int, after);
+    Installation installation;
+    const QString file = fnConf_Path();
+    // A group other than the owner's primary one, when there is a choice (as administrator).
+    const gid_t group = ::geteuid() == 0 ? 1 : ::getegid();
+    if (before >= 0) {
+        installation.writeSettings({QStringLiteral("sqlite"), QStringLiteral("a.db"), QString(), QString()});
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(before)), 0);
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), uid_t(-1), group), 0);
+    }
+    const mode_t mask = ::umask(022);
+    const int status =
+        runTool({QStringLiteral("sqlite"), QStringLiteral("b.db"), QString(), QStringLiteral("pw")});
+    ::umask(mask);
+    QCOMPARE(status, 0);
+    struct stat info
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), after);
+    if (before >= 0)
+        QCOMPARE(info.st_gid, group); // the group that lets other accounts read it stays
+    QCOMPARE(fnConf_Get(2), QStringLiteral("b.db"));
+#else
+    QSKIP("file modes are a Unix matter");
+#endif
+}
+
+void TestSettings::toolTextsNameTheFields_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("usage") << QStringList{QStringLiteral("--help")}
+                           << QStringLiteral("usage: basedata-conf [-o FILE] SERVER DATABASE LOGIN PASSWORD");
+    QTest::newRow("three fields") << QStringList{QStringLiteral("sqlite"), QStringLiteral("a.db"), QString()}
+                                  << QStringLiteral(
+                                         "usage: basedata-conf [-o FILE] SERVER DATABASE LOGIN PASSWORD");
+    QTest::newRow("server") << QStringList{QStringLiteral("sqlite "), QStringLiteral("a.db"), QString(),
+                                           QString()}
+                            << QStringLiteral("basedata-conf: the server begins or ends with a blank");
+    QTest::newRow("database") << QStringList{QStringLiteral("sqlite"), QStringLiteral("자료.db"), QString(),
+                                             QString()}
+                              << QStringLiteral(
+                                     "basedata-conf: the database holds a character outside printable ASCII");
+    QTest::newRow("login") << QStringList{QStringLiteral("db01"), QStringLiteral("YBERP"),
+                                          QStringLiteral("s").repeated(31), QString()}
+                           << QStringLiteral("basedata-conf: the login is longer than 30 characters");
+    QTest::newRow("password") << QStringList{QStringLiteral("db01"), QStringLiteral("YBERP"),
+                                             QStringLiteral("sa"), QStringLiteral("p").repeated(31)}
+                              << QStringLiteral("basedata-conf: the password is longer than 30 characters");
+}
+
+void TestSettings::toolTextsNameTheFields()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
+    Installation installation;
+    QString errors;
+    runTool(arguments, &errors);
+    QVERIFY2(errors.contains(text), qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("FIELD")) && !errors.contains(QStringLiteral("field ")),
+             qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

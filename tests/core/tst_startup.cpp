@@ -8,15 +8,18 @@
 #include "components/db/clsSession.h"
 #include "core/FYFMAIN.h"
 #include "core/Globals.h"
+#include "core/Settings.h"
 #include "core/Startup.h"
 #include "platform/ModalService.h"
 #include "platform/SingleInstance.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -30,6 +33,9 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -123,6 +129,28 @@ private:
     QString m_text;
 };
 
+// A local TCP port that nobody listens on: taken from the system and given back.
+int closedPort()
+{
+#ifdef Q_OS_WIN
+    return 1;
+#else
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t size = sizeof(address);
+    int port = 1;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+#endif
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -139,6 +167,8 @@ private slots:
     void startsAndShowsMainWindow();
     void startupCauses_data();
     void startupCauses();
+    void connectionFailureBox_data();
+    void connectionFailureBox();
     void unreadableRegistry();
     void messageLanguage_data();
     void messageLanguage();
@@ -321,10 +351,26 @@ void TestStartup::startupCauses_data()
     QTest::newRow("registry file missing")
         << QStringLiteral("no registry") << true << QString()
         << QStringList{QStringLiteral("YBCONF_VIET.ini"), QStringLiteral("레지스트리 파일이 없습니다")};
+    // Whatever is not what the settings tool writes is refused before any connection is tried.
+    const QStringList notTheTools = {QStringLiteral("YBCONF_VIET.DAT"),
+                                     QStringLiteral("Settings file not readable")};
+    QTest::newRow("settings file of random bytes")
+        << QStringLiteral("random settings") << false << initFailed
+        << notTheTools + QStringList{QStringLiteral("is not printable text")};
+    QTest::newRow("settings file cut short")
+        << QStringLiteral("truncated settings") << false << initFailed
+        << notTheTools + QStringList{QStringLiteral("characters where the settings tool writes 121")};
+    QTest::newRow("settings file of plain text")
+        << QStringLiteral("plain settings") << false << initFailed
+        << notTheTools + QStringList{QStringLiteral("characters where the settings tool writes 121")};
     // A Connect that fails lets the start go on and says why.
     QTest::newRow("database file missing")
         << QStringLiteral("no database") << true << QStringLiteral("데이터베이스 파일이 없습니다: ")
         << QStringList{QStringLiteral("no/such/folder/x.db"),
+                       QStringLiteral("데이터베이스에 연결하지 못했습니다")};
+    QTest::newRow("database file not a database")
+        << QStringLiteral("database not a database") << true << QStringLiteral("start.db: ")
+        << QStringList{QStringLiteral("start.db: "), QStringLiteral("not a database"),
                        QStringLiteral("데이터베이스에 연결하지 못했습니다")};
     QTest::newRow("everything there") << QStringLiteral("complete") << true << QString() << QStringList{};
 }
@@ -347,6 +393,24 @@ void TestStartup::startupCauses()
         QVERIFY(QDir().mkpath(QDir(installation.sysDir()).filePath(QStringLiteral("YBCONF_VIET.DAT"))));
     else if (setup != QLatin1String("no settings"))
         installDatabase(installation);
+    if (setup == QLatin1String("random settings")) {
+        QRandomGenerator random(22);
+        QByteArray bytes(256, '\0');
+        for (char& b : bytes)
+            b = char(random.bounded(256));
+        installation.writeSettingsContent(bytes);
+    } else if (setup == QLatin1String("truncated settings")) {
+        const QByteArray whole = fnConf_Compose({QStringLiteral("db01,1433"), QStringLiteral("YBERP"),
+                                                 QStringLiteral("sa"), QStringLiteral("secret")})
+                                     ->toLatin1();
+        installation.writeSettingsContent(whole.left(whole.size() / 2));
+    } else if (setup == QLatin1String("plain settings")) {
+        installation.writeSettingsContent("db01.example.com,YBERP,sa,secret\n");
+    } else if (setup == QLatin1String("database not a database")) {
+        QFile database(QDir(installation.sysDir()).filePath(QStringLiteral("start.db")));
+        QVERIFY(database.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        database.write(QByteArray(4096, 'x'));
+    }
 
     platform::ScriptedResponder boxes;
     MainContext context;
@@ -362,7 +426,7 @@ void TestStartup::startupCauses()
         QVERIFY2(boxes.boxes().empty(), qPrintable(boxes.texts().join(u'|')));
     } else {
         QCOMPARE(boxes.boxes().size(), std::size_t(1));
-        QVERIFY2(boxes.boxes()[0].text.startsWith(boxText), qPrintable(boxes.boxes()[0].text));
+        QVERIFY2(boxes.boxes()[0].text.contains(boxText), qPrintable(boxes.boxes()[0].text));
         QCOMPARE(boxes.boxes()[0].style, int(platform::vbExclamation));
         // The initialisation box keeps its own title; a database failure has the shared one.
         QCOMPARE(boxes.boxes()[0].title, starts ? QStringLiteral("자료 관리") : QStringLiteral("에러"));
@@ -373,6 +437,79 @@ void TestStartup::startupCauses()
         QVERIFY2(!errors.contains(QStringLiteral("basedata:")), qPrintable(errors));
     if (starts)
         QCOMPARE(gsUserID, setup == QLatin1String("no registry") ? QString() : QStringLiteral("kim"));
+    context.mainWindow.reset();
+}
+
+void TestStartup::connectionFailureBox_data()
+{
+    QTest::addColumn<QString>("workGubn");
+    QTest::addColumn<bool>("sqlServer"); // else an SQLite file that is not a database
+    QTest::addColumn<QString>("head");   // %1 server, %2 database, %3 settings file
+    const QString korean =
+        QStringLiteral("설정 파일 %3에 적힌 서버 \"%1\"의 데이터베이스 \"%2\"에 연결하지 못했습니다. "
+                       "설정 파일은 설정 도구 basedata-conf로 다시 씁니다.");
+    const QString vietnamese =
+        QStringLiteral("Khong ket noi duoc co so du lieu \"%2\" tren may chu \"%1\" ghi trong "
+                       "tep cau hinh %3. Tep cau hinh duoc ghi lai bang cong cu basedata-conf.");
+    QTest::newRow("SQL Server refusing, Korean") << QStringLiteral("0") << true << korean;
+    QTest::newRow("SQL Server refusing, Vietnamese") << QStringLiteral("1") << true << vietnamese;
+    QTest::newRow("not a database, Korean") << QStringLiteral("0") << false << korean;
+    QTest::newRow("not a database, Vietnamese") << QStringLiteral("1") << false << vietnamese;
+}
+
+// A connection that does not open names, before the driver's reason, what the settings file
+// says, where it is and what rewrites it; never the password.
+void TestStartup::connectionFailureBox()
+{
+    QFETCH(QString, workGubn);
+    QFETCH(bool, sqlServer);
+    QFETCH(QString, head);
+    Installation installation;
+    installation.writeRegistry(
+        {QStringLiteral("REG_USERID=kim"), QStringLiteral("REG_WORK_GUBN=") + workGubn});
+    const QString password = QStringLiteral("Pw-22-secret");
+    QString server;
+    QString database;
+    if (sqlServer) {
+        // A port nobody listens on: the connection is refused at once.
+        server = QStringLiteral("127.0.0.1,%1").arg(closedPort());
+        database = QStringLiteral("YBERP");
+        installation.writeSettings({server, database, QStringLiteral("sa"), password});
+    } else {
+        server = QStringLiteral("sqlite");
+        database = QStringLiteral("start.db");
+        installation.writeSettings({server, database, QString(), password});
+        QFile file(QDir(installation.sysDir()).filePath(database));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    platform::ScriptedResponder boxes;
+    MainContext context;
+    context.commandLine = QStringLiteral("demo");
+    context.runLoop = false;
+    StderrCapture capture;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(Main(context), kExitOk);
+    QVERIFY2(clock.elapsed() < 5000, "refused at once, not after the login timeout");
+    const QString errors = capture.text();
+    QCOMPARE(boxes.boxes().size(), std::size_t(1));
+    const QString text = boxes.boxes()[0].text;
+    QCOMPARE(boxes.boxes()[0].style, int(platform::vbExclamation));
+    QCOMPARE(boxes.boxes()[0].title, workGubn == QLatin1String("1") ? QStringLiteral("Quan ly du lieu")
+                                                                    : QStringLiteral("자료 관리"));
+    const QString settings =
+        QDir::toNativeSeparators(QDir(installation.sysDir()).filePath(QStringLiteral("YBCONF_VIET.DAT")));
+    const QString expectedHead = head.arg(server, database, settings) + QStringLiteral("\n\n");
+    QVERIFY2(text.startsWith(expectedHead), qPrintable(text));
+    // The driver's own reason follows.
+    const QString reason = text.mid(expectedHead.size());
+    QVERIFY2(!reason.trimmed().isEmpty(), qPrintable(text));
+    if (!sqlServer)
+        QVERIFY2(reason.contains(QStringLiteral("not a database")), qPrintable(reason));
+    QVERIFY2(errors.contains(reason.trimmed().left(20)), qPrintable(errors));
+    QVERIFY(!text.contains(password));
+    QVERIFY(!errors.contains(password));
     context.mainWindow.reset();
 }
 

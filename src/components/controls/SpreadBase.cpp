@@ -2,6 +2,7 @@
 
 #include "components/controls/AccessibleName.h"
 #include "components/controls/SpreadDelegate.h"
+#include "components/controls/SpreadHeaderView.h"
 #include "components/controls/SpreadModel.h"
 #include "components/controls/Twips.h"
 #include "components/controls/VbColor.h"
@@ -77,6 +78,8 @@ static SpreadBlock resolveBlock(const SpreadBase& g, const SpreadModel& m)
 
 SpreadBase::SpreadBase(QWidget* parent) : QTableView(parent)
 {
+    // Headings wider than their columns break into lines instead of being cut.
+    setHorizontalHeader(new SpreadHeaderView(this));
     m_model = new SpreadModel(this);
     setModel(m_model);
     m_delegate = new SpreadDelegate(this);
@@ -467,6 +470,13 @@ void SpreadBase::setColWidth(long col, double width)
     else
         setColumnWidth(int(col - 1), unitsToPxW(width));
     applyFrozen();
+}
+
+QStringList SpreadBase::HeadingLines(long col) const
+{
+    if (col < 1 || col > m_model->maxCols())
+        return {};
+    return static_cast<const SpreadHeaderView*>(horizontalHeader())->HeadingLines(int(col - 1));
 }
 
 double SpreadBase::RowHeight(long row) const
@@ -1023,6 +1033,7 @@ void SpreadBase::applyFrozen()
     }
     if (!m_frozenView) {
         m_frozenView = new QTableView(this);
+        m_frozenView->setHorizontalHeader(new SpreadHeaderView(m_frozenView));
         m_frozenView->setModel(m_model);
         m_frozenView->setItemDelegate(m_delegate);
         m_frozenView->setSelectionModel(selectionModel());

@@ -219,6 +219,9 @@ public:
     void setColWidth(long col, double width);
     // Row 0 (or any header row) is the column-header row.
     double RowHeight(long row) const;
+    // The lines the heading of column col is drawn on: a heading wider than its column breaks
+    // into lines and the heading row grows to hold them.
+    QStringList HeadingLines(long col) const;
     void setRowHeight(long row, double height);
     // Number of columns that stay in place when the grid scrolls sideways (0 = none). The
     // header/detail screens set it to 0 after their columns.

@@ -18,6 +18,8 @@ target_sources(basedata_lib PRIVATE
     components/controls/SpreadModel.h
     components/controls/SpreadDelegate.cpp
     components/controls/SpreadDelegate.h
+    components/controls/SpreadHeaderView.cpp
+    components/controls/SpreadHeaderView.h
     components/controls/SpreadBase.cpp
     components/controls/SpreadBase.h
     components/controls/sSpread.cpp

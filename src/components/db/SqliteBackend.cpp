@@ -68,7 +68,8 @@ bool SqliteBackend::afterOpen(QSqlDatabase& db, QString* error)
     // SQLite opens any file lazily; reading its catalogue tells a database from other files.
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("select sqlite_version(), count(*) from sqlite_master")) || !q.next()) {
-        *error = q.lastError().text();
+        // The file's path with the reason: a file that is not a database is otherwise not named.
+        *error = QStringLiteral("%1: %2").arg(db.databaseName(), q.lastError().text());
         return false;
     }
     // The handle is shared with Qt's driver, so both must be the one SQLite library.

@@ -22,10 +22,6 @@
 
 namespace {
 
-// The client area of every reference form, twips.
-constexpr int kFormWidth = 15240;
-constexpr int kFormHeight = 9300;
-
 QRect px(const QRect& r)
 {
     return twips::rect(r.x(), r.y(), r.width(), r.height());
@@ -37,7 +33,7 @@ namespace screenparts {
 
 void sbForm_Look(QWidget* form, bool screenFont)
 {
-    form->resize(twips::px(kFormWidth), twips::px(kFormHeight));
+    form->resize(ScreenForm::ClientSize());
     form->setAutoFillBackground(true);
     QPalette palette = form->palette();
     palette.setColor(QPalette::Window, vb::toQColor(vb::vbPanelGrey));
