@@ -100,6 +100,15 @@ public:
     // deleted (-1 when the database does not say).
     virtual bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error,
                      qint64* changed = nullptr) = 0;
+    // Runs a batch that empties `table` and fills it again whole. A back end whose indexes cost
+    // more kept up row by row than built once from the finished rows builds them once here; the
+    // batch then succeeds or fails whole. By default the batch just runs.
+    virtual bool runRefill(QSqlDatabase& db, const QString& batch, const QString& table, QString* error,
+                           qint64* changed = nullptr)
+    {
+        Q_UNUSED(table);
+        return run(db, batch, nullptr, error, changed);
+    }
 
     static std::unique_ptr<DbBackend> create(DbBackendKind kind);
 };

@@ -31,6 +31,8 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 const QChar LF(u'\n');
@@ -148,13 +150,21 @@ QString fnDbError(const clsRecord& rec)
     return why.isEmpty() ? QStringLiteral("The statement could not be run.") : why;
 }
 
+// The working copy, which the opening, 취소 and 확인 empty and fill again whole.
+const QString kWorkTable = QStringLiteral("tcfpms1");
+
 // Runs one batch inside a transaction of its own: committed when the batch succeeded, rolled
-// back (and the database's error shown) otherwise. True when committed.
-bool fnExecInTrans(clsRecord& rec, const QStringList& batches)
+// back (and the database's error shown) otherwise. True when committed. With `refilled`, the
+// batches fill that table again whole, under the hourglass.
+bool fnExecInTrans(clsRecord& rec, const QStringList& batches, const QString& refilled = QString())
 {
+    std::optional<platform::WaitPointer> wait;
+    if (!refilled.isEmpty())
+        wait.emplace();
     return fnSave_InTrans(rec, [&] {
         for (const QString& sql : batches) {
-            if (!rec.MExecute(sql)) {
+            if (!rec.MExecuteRefill(sql, refilled)) {
+                wait.reset();
                 sbShowError(fnDbError(rec));
                 return true;
             }
@@ -464,7 +474,7 @@ void FCFI0302::sbWorkTableInit()
         mclsRecord->SetConnection(sharedConnection());
         // All or nothing: a rebuild that fails half-way must not leave the working copy emptied
         // (a publish would then empty the live table); it stays as it was and the error shows.
-        fnExecInTrans(*mclsRecord, {fnSQL_WorkTableInit()});
+        fnExecInTrans(*mclsRecord, {fnSQL_WorkTableInit()}, kWorkTable);
     });
 }
 
@@ -1022,13 +1032,13 @@ QString FCFI0302::fnSQL_Discard()
 void FCFI0302::cmdEnter_Click()
 {
     // All or nothing: a failure rolls both tables back and shows the database's error.
-    fnExecInTrans(record(), {fnSQL_Publish()});
+    fnExecInTrans(record(), {fnSQL_Publish()}, kWorkTable);
 }
 
 void FCFI0302::cmdEsc_Click()
 {
     // In a transaction, so that a failed rebuild never leaves the working copy emptied.
-    fnExecInTrans(record(), {fnSQL_Discard()});
+    fnExecInTrans(record(), {fnSQL_Discard()}, kWorkTable);
 }
 
 QString FCFI0302::fnSQL_Copy(bool live, const QString& refUser, const QString& newUser)
