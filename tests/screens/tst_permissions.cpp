@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 using screentest::ScreenFixture;
 
 using testsupport::sl;
@@ -228,6 +230,7 @@ private slots:
     void openingRebuildsWorkingCopy();
     void activationGreysToolbarAndIgnoresKeys();
     void closingKeepsWorkingCopy();
+    void reopeningKeepsNoMemory();
     void statements_data();
     void statements();
     void departmentRule_data();
@@ -361,6 +364,29 @@ void TestPermissions::closingKeepsWorkingCopy()
     QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), pms(e.f.db, QStringLiteral("tcfpms")));
     QVERIFY(e.onUser(QStringLiteral("2030"), QStringLiteral("20005"), QStringLiteral("90")));
     QCOMPARE(gridCodes(s->SS(0)), QStringList{QStringLiteral("FCFI0101")});
+}
+
+// Every round of opening and closing gives back what it took: the heap in use after the 20th
+// round is where it stood after the first (each round kept some 130 KB of pixmaps the style had
+// painted the editor with; what a round may keep is far below that).
+void TestPermissions::reopeningKeepsNoMemory()
+{
+    Editor e;
+    QVERIFY(e.ready());
+    auto round = [&e] {
+        if (!e.open())
+            return false;
+        e.f.toolbar()->Press(kExit);
+        ScreenFixture::settle();
+        return !e.f.main->FindScreen(QStringLiteral("FCFI0302"));
+    };
+    QVERIFY(round());
+    const auto first = qint64(mallinfo2().uordblks);
+    for (int i = 2; i <= 20; ++i)
+        QVERIFY(round());
+    const auto kept = qint64(mallinfo2().uordblks) - first;
+    QVERIFY2(kept < 512 * 1024, qPrintable(QStringLiteral("%1 bytes kept by 19 rounds").arg(kept)));
+    QVERIFY(e.f.responder.boxes().empty());
 }
 
 // ---- statements ------------------------------------------------------------------------------

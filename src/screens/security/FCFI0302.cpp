@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -207,7 +208,12 @@ FCFI0302::FCFI0302(QWidget* parent) : ScreenForm(QStringLiteral("FCFI0302"), fnC
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int) { fnTryStep([this] { sbPageChange(); }); });
 }
 
-FCFI0302::~FCFI0302() = default;
+FCFI0302::~FCFI0302()
+{
+    // The style keeps the pixmaps it painted the editor's controls with under the palette of this
+    // editor, which no later one shares: without this every opening would keep its own set.
+    QPixmapCache::clear();
+}
 
 int FCFI0302::CurrentPage() const
 {
