@@ -1,19 +1,22 @@
-// The permission editor at company scale: 1,000 users and 200 programs.
+// The permission editor at a large company's scale: 5,000 users and 500 programs, on databases of
+// 50,000 and 500,000 permission rows.
 //
 // Clicks: the page-1 program click (the user list with its NOT IN over tcfpms1, and the grid of
 // the program's users) and the page-0 user click (the program list without the user's programs,
-// and the grid of the user's programs), each on a database of 20,000 permission rows and of
-// 200,000 (every user holds every program). In the smaller one the clicked users (the first
-// team's) still hold every program and every user holds the clicked programs, while the other
-// users hold 16 or 17 programs each; so both databases show the same on the screen per click and
-// only the look-ups' cost of the table size differs: with indexes the larger must cost at most
-// twice the smaller.
+// and the grid of the user's programs). The clicked users (the first team's) hold every program
+// and every user holds the clicked programs, while the other users share the rest of the rows; so
+// both databases show the same on the screen per click and only the look-ups' cost of the table
+// size differs: with indexes the larger must cost at most twice the smaller.
 //
-// Publish: 확인 with 200,000 working-copy rows through the editor's record component, against the
-// same batch through the SQLite C API in one transaction, at most 1.3 times.
+// Opening (the editor's load, which rebuilds the working copy) and 확인 (publish): at 500,000 rows
+// at most 1.5 times the same on tables that keep only their primary keys (the cost of the row
+// copies themselves), and at most 11 times their cost at 50,000 rows (linear).
+//
+// Publish on the primary-key-only tables through the editor's record component against the same
+// batch through the SQLite C API in one transaction: at most 1.3 times.
 //
 // The hold of the working copy: opening the editor (its loading, with the rebuild of 200,000
-// working-copy rows) and pressing a flag button on a user's 200 granted programs, each with the
+// working-copy rows) and pressing a flag button on a user's 500 granted programs, each with the
 // editor's own hold against the same editor with a hold that takes nothing, at most 1.2 times.
 #include "TimesReporter.h"
 #include "components/controls/btnButton.h"
@@ -38,12 +41,17 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-constexpr int kUsers = 1000;
-constexpr int kPrograms = 200;
-constexpr int kTeams = 50;
+constexpr int kUsers = 5000;
+constexpr int kPrograms = 500;
+constexpr int kTeams = 250;
+constexpr int kSmall = 50000;
+constexpr int kLarge = 500000;
+constexpr int kHoldRows = 200000; // the database the hold is measured on
 
 void exec(sqlite3* db, const std::string& sql)
 {
@@ -65,7 +73,7 @@ std::string code(const char* prefix, int n)
 // How many programs (0 .. n - 1) user u holds in a database of rows permission rows.
 int heldBy(int u, int rows)
 {
-    if (rows >= kUsers * kPrograms || u % kTeams == 0)
+    if (u % kTeams == 0)
         return kPrograms;
     // The first team's users hold every program; the rest share what remains.
     const int firstTeam = kUsers / kTeams;
@@ -75,9 +83,40 @@ int heldBy(int u, int rows)
     return remaining / others + (index < remaining % others ? 1 : 0);
 }
 
-// The schema of the program, the users in kTeams teams, the programs in one category and the
-// permission rows of heldBy, in tcfpms and tcfpms1.
-void makeDatabase(const std::string& path, int rows)
+// The statements that made the indexes of a table (its keys' own indexes aside).
+std::vector<std::string> indexesOf(sqlite3* db, const char* table)
+{
+    std::vector<std::string> made;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(
+        db, "select sql from sqlite_master where type = 'index' and sql is not null and tbl_name = ?", -1,
+        &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        made.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return made;
+}
+
+void dropIndexes(sqlite3* db, const char* table)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(
+        db, "select name from sqlite_master where type = 'index' and sql is not null and tbl_name = ?", -1,
+        &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+    std::vector<std::string> names;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    for (const std::string& name : names)
+        exec(db, "drop index " + name);
+}
+
+// The schema of the program (its permission tables with only their primary keys when pkOnly),
+// the users in kTeams teams, the programs in one category and the permission rows of heldBy, in
+// tcfpms and tcfpms1.
+void makeDatabase(const std::string& path, int rows, bool pkOnly)
 {
     QFile schema(QStringLiteral(BASEDATA_DB_DIR "/schema.sql"));
     if (!schema.open(QIODevice::ReadOnly))
@@ -86,6 +125,13 @@ void makeDatabase(const std::string& path, int rows)
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
         throw std::runtime_error("open");
     exec(db, schema.readAll().toStdString());
+    // The indexes are made once the rows are in, which costs making the database far less.
+    std::vector<std::string> indexes;
+    for (const char* table : {"tcfpms", "tcfpms1"}) {
+        for (const std::string& sql : indexesOf(db, table))
+            indexes.push_back(sql);
+        dropIndexes(db, table);
+    }
     exec(db, "begin");
     exec(db, "insert into tcfupmu (upmugu_code, upmu_name) values ('90', 'all')");
     for (int t = 0; t < kTeams; ++t)
@@ -110,6 +156,10 @@ void makeDatabase(const std::string& path, int rows)
     }
     sqlite3_finalize(insert);
     exec(db, "insert into tcfpms1 select * from tcfpms");
+    if (!pkOnly) {
+        for (const std::string& sql : indexes)
+            exec(db, sql);
+    }
     sqlite3_stmt* count = nullptr;
     sqlite3_prepare_v2(db, "select count(*) from tcfpms1", -1, &count, nullptr);
     const int made = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
@@ -141,17 +191,26 @@ struct Company
         editor.reset();
         gclsSession.reset();
     }
+
+    // Opens the session only, for a benchmark that makes the editor itself.
+    void connectSession()
+    {
+        connect();
+        editor.reset();
+    }
 };
 
 QTemporaryDir* g_dir = nullptr;
-std::map<int, Company> g_companies; // by permission rows
+std::map<std::pair<int, bool>, Company> g_companies; // by permission rows and pkOnly
 
-Company& company(int rows)
+Company& company(int rows, bool pkOnly = false)
 {
-    Company& c = g_companies[rows];
+    Company& c = g_companies[{rows, pkOnly}];
     if (c.path.empty()) {
-        c.path = g_dir->filePath(QStringLiteral("company%1.db").arg(rows)).toStdString();
-        makeDatabase(c.path, rows);
+        c.path =
+            g_dir->filePath(QStringLiteral("company%1%2.db").arg(rows).arg(QLatin1String(pkOnly ? "pk" : "")))
+                .toStdString();
+        makeDatabase(c.path, rows, pkOnly);
     }
     return c;
 }
@@ -192,10 +251,30 @@ void BM_UserClick(benchmark::State& state)
     c.disconnect();
 }
 
-// 확인 on 200,000 working-copy rows.
-void BM_PublishEditor(benchmark::State& state)
+// The editor's opening: its load rebuilds the working copy from tcfpms. Closing is not timed.
+void BM_Open(benchmark::State& state)
 {
-    Company& c = company(kUsers * kPrograms);
+    const int rows = int(state.range(0));
+    Company& c = company(rows, state.range(1) != 0);
+    c.connectSession();
+    platform::ScriptedResponder responder;
+    for (auto _ : state) {
+        c.editor = std::make_unique<FCFI0302>();
+        state.PauseTiming();
+        c.editor.reset();
+        state.ResumeTiming();
+    }
+    if (!responder.boxes().empty())
+        state.SkipWithError("the opening failed");
+    c.disconnect();
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// 확인 on the whole working copy.
+void BM_Publish(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Company& c = company(rows, state.range(1) != 0);
     c.connect();
     platform::ScriptedResponder responder;
     for (auto _ : state)
@@ -203,12 +282,13 @@ void BM_PublishEditor(benchmark::State& state)
     if (!responder.boxes().empty())
         state.SkipWithError("the publish failed");
     c.disconnect();
-    state.SetItemsProcessed(state.iterations() * kUsers * kPrograms);
+    state.SetItemsProcessed(state.iterations() * rows);
 }
 
+// The publish batch through the C API on the primary-key-only tables.
 void BM_PublishSqlite(benchmark::State& state)
 {
-    Company& c = company(kUsers * kPrograms);
+    Company& c = company(kLarge, true);
     std::vector<std::string> statements;
     for (const QString& s : TsqlAdapter::adaptBatch(FCFI0302::fnSQL_Publish()))
         statements.push_back(s.toStdString());
@@ -221,7 +301,7 @@ void BM_PublishSqlite(benchmark::State& state)
         exec(db, "commit");
     }
     sqlite3_close(db);
-    state.SetItemsProcessed(state.iterations() * kUsers * kPrograms);
+    state.SetItemsProcessed(state.iterations() * kLarge);
 }
 
 // A hold that takes nothing and writes no row: the editor's work without a hold.
@@ -245,9 +325,8 @@ std::unique_ptr<FCFI0302> openEditor(bool hold)
 // Opening (and closing) the editor on 200,000 permission rows.
 void openEditorBench(benchmark::State& state, bool hold)
 {
-    Company& c = company(kUsers * kPrograms);
-    c.connect();
-    c.editor.reset();
+    Company& c = company(kHoldRows);
+    c.connectSession();
     platform::ScriptedResponder responder;
     // One opening first, untimed: the first run after the database was made also pays for
     // writing the made database out.
@@ -262,13 +341,11 @@ void openEditorBench(benchmark::State& state, bool hold)
     c.disconnect();
 }
 
-// 입 력 on every program of a user (200 rows), on 200,000 permission rows.
+// 입 력 on every program of a user of the first team (all 500), on 200,000 permission rows.
 void flagPressBench(benchmark::State& state, bool hold)
 {
-    Company& c = company(kUsers * kPrograms);
-    c.connect();
-    // One editor at a time holds the working copy.
-    c.editor.reset();
+    Company& c = company(kHoldRows);
+    c.connectSession();
     c.editor = openEditor(hold);
     FCFI0302& e = *c.editor;
     platform::ScriptedResponder responder;
@@ -308,28 +385,54 @@ void BM_FlagPressNoHold(benchmark::State& state)
     flagPressBench(state, false);
 }
 
+// The openings and publishes take a second or more each at 500,000 rows.
+constexpr double kLongTime = 2.0;
+
+BENCHMARK(BM_ProgramClick)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserClick)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+// {rows, primary keys only}
+BENCHMARK(BM_Open)
+    ->Args({kSmall, 0})
+    ->Args({kLarge, 0})
+    ->Args({kLarge, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(kLongTime);
+BENCHMARK(BM_Publish)
+    ->Args({kSmall, 0})
+    ->Args({kLarge, 0})
+    ->Args({kLarge, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(kLongTime);
+BENCHMARK(BM_PublishSqlite)->Unit(benchmark::kMillisecond)->MinTime(kLongTime);
 // Repeated, so that the medians are compared on a busy machine.
 BENCHMARK(BM_OpenEditorHold)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5);
 BENCHMARK(BM_OpenEditorNoHold)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5);
 BENCHMARK(BM_FlagPressHold)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
 BENCHMARK(BM_FlagPressNoHold)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5);
-BENCHMARK(BM_ProgramClick)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UserClick)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PublishEditor)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_PublishSqlite)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Prints the ratios the editor is held to.
 class RatioReporter : public benchdata::TimesReporter
 {
 public:
+    // The suffix of the names of the benchmarks that run for at least kLongTime seconds.
+    const std::string kLong = "/min_time:2.000";
+
     void printRatios() const
     {
-        printRatio("page-1 program click, 200,000 / 20,000 rows", "BM_ProgramClick/200000",
-                   "BM_ProgramClick/20000", 2.0);
-        printRatio("page-0 user click, 200,000 / 20,000 rows", "BM_UserClick/200000", "BM_UserClick/20000",
+        printRatio("page-1 program click, 500,000 / 50,000 rows", "BM_ProgramClick/500000",
+                   "BM_ProgramClick/50000", 2.0);
+        printRatio("page-0 user click, 500,000 / 50,000 rows", "BM_UserClick/500000", "BM_UserClick/50000",
                    2.0);
-        printRatio("publish of 200,000 rows, editor / sqlite3_exec", "BM_PublishEditor", "BM_PublishSqlite",
-                   1.3);
+        printRatio("opening at 500,000 rows, editor's tables / primary keys only", "BM_Open/500000/0" + kLong,
+                   "BM_Open/500000/1" + kLong, 1.5);
+        printRatio("opening, 500,000 / 50,000 rows", "BM_Open/500000/0" + kLong, "BM_Open/50000/0" + kLong,
+                   11.0);
+        printRatio("publish at 500,000 rows, editor's tables / primary keys only",
+                   "BM_Publish/500000/0" + kLong, "BM_Publish/500000/1" + kLong, 1.5);
+        printRatio("publish, 500,000 / 50,000 rows", "BM_Publish/500000/0" + kLong,
+                   "BM_Publish/50000/0" + kLong, 11.0);
+        printRatio("publish of 500,000 rows on primary keys only, editor / sqlite3_exec",
+                   "BM_Publish/500000/1" + kLong, "BM_PublishSqlite" + kLong, 1.3);
         printRatio("opening the editor on 200,000 rows, with the hold / without", "BM_OpenEditorHold",
                    "BM_OpenEditorNoHold", 1.2);
         printRatio("flag button on 200,000 rows, with the hold / without", "BM_FlagPressHold",

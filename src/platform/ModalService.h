@@ -125,6 +125,20 @@ private:
 void SetMousePointer(int pointer);
 int MousePointer();
 
+// The hourglass for the life of the object, then the pointer it found (so that the hourglass of
+// a caller that began earlier stays until that caller is done).
+class WaitPointer
+{
+public:
+    WaitPointer() : m_before(MousePointer()) { SetMousePointer(11); }
+    ~WaitPointer() { SetMousePointer(m_before); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+
+private:
+    int m_before;
+};
+
 // A beep of the platform.
 void Beep();
 

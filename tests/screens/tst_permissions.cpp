@@ -9,6 +9,9 @@
 #include "components/controls/btnButton.h"
 #include "components/controls/cText.h"
 #include "components/controls/fpSpread.h"
+#include "components/db/DbConnection.h"
+#include "components/db/TsqlAdapter.h"
+#include "components/db/clsSession.h"
 #include "screens/security/FCFI0302.h"
 
 #include "components/controls/SpreadModel.h"
@@ -20,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSysInfo>
 #include <QTabBar>
 #include <QTableWidget>
@@ -29,6 +34,9 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+
+#include <malloc.h>
+#include <sqlite3.h>
 
 using screentest::ScreenFixture;
 
@@ -369,6 +377,7 @@ private slots:
     void openingRebuildsWorkingCopy();
     void activationGreysToolbarAndIgnoresKeys();
     void closingKeepsWorkingCopy();
+    void reopeningKeepsNoMemory();
     void statements_data();
     void statements();
     void departmentRule_data();
@@ -388,6 +397,10 @@ private slots:
     void publishAndDiscard();
     void failedPublishKeepsBothTables_data();
     void failedPublishKeepsBothTables();
+    void refillKeepsWorkingCopyIndexes_data();
+    void refillKeepsWorkingCopyIndexes();
+    void hourglassWhileRefilling_data();
+    void hourglassWhileRefilling();
     void rightsFollowPublishedTable();
     void copy_data();
     void copy();
@@ -515,6 +528,29 @@ void TestPermissions::closingKeepsWorkingCopy()
     QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), pms(e.f.db, QStringLiteral("tcfpms")));
     QVERIFY(e.onUser(QStringLiteral("2030"), QStringLiteral("20005"), QStringLiteral("90")));
     QCOMPARE(gridCodes(s->SS(0)), QStringList{QStringLiteral("FCFI0101")});
+}
+
+// Every round of opening and closing gives back what it took: the heap in use after the 20th
+// round is where it stood after the first (each round kept some 130 KB of pixmaps the style had
+// painted the editor with; what a round may keep is far below that).
+void TestPermissions::reopeningKeepsNoMemory()
+{
+    Editor e;
+    QVERIFY(e.ready());
+    auto round = [&e] {
+        if (!e.open())
+            return false;
+        e.f.toolbar()->Press(kExit);
+        ScreenFixture::settle();
+        return !e.f.main->FindScreen(QStringLiteral("FCFI0302"));
+    };
+    QVERIFY(round());
+    const auto first = qint64(mallinfo2().uordblks);
+    for (int i = 2; i <= 20; ++i)
+        QVERIFY(round());
+    const auto kept = qint64(mallinfo2().uordblks) - first;
+    QVERIFY2(kept < 512 * 1024, qPrintable(QStringLiteral("%1 bytes kept by 19 rounds").arg(kept)));
+    QVERIFY(e.f.responder.boxes().empty());
 }
 
 // ---- statements ------------------------------------------------------------------------------
@@ -1271,6 +1307,114 @@ void TestPermissions::failedPublishKeepsBothTables()
     e.f.db.exec(QStringLiteral("drop trigger stop_it"));
     Editor::press(s->cmdEnter());
     QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms")), workingBefore);
+}
+
+void TestPermissions::refillKeepsWorkingCopyIndexes_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("opening") << QStringLiteral("open") << false;
+    QTest::newRow("opening that fails") << QStringLiteral("open") << true;
+    QTest::newRow("취소") << QStringLiteral("discard") << false;
+    QTest::newRow("확인") << QStringLiteral("publish") << false;
+    QTest::newRow("확인 that fails") << QStringLiteral("publish") << true;
+}
+
+// The rebuilds of the working copy make its indexes again after the rows are in: afterwards
+// (and after a failure that rolled back) the working copy has the same indexes, and the lists'
+// and grids' statements read the same rows through them.
+void TestPermissions::refillKeepsWorkingCopyIndexes()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, fails);
+    Editor e;
+    QVERIFY(e.ready());
+    auto indexes = [&e] {
+        return e.f.db.rows(QStringLiteral("select name, sql from sqlite_master where type = 'index' and "
+                                          "tbl_name = 'tcfpms1' order by name"));
+    };
+    // What the lists and grids of both pages read, by program, user and department.
+    auto lists = [&e] {
+        QList<QList<QStringList>> read;
+        for (const QString& sql :
+             {FCFI0302::fnSQL_EmpList(1, QStringLiteral("2010"), QStringLiteral("FCFI0101")),
+              FCFI0302::fnSQL_EmpList(1, QStringLiteral("20"), QStringLiteral("FCFI0302")),
+              FCFI0302::fnSQL_SSDisplay(1, QStringLiteral("FCFI0101")),
+              FCFI0302::fnSQL_SSDisplay(1, QStringLiteral("FCFI0302")),
+              FCFI0302::fnSQL_PgmList(0, QStringLiteral("90"), QStringLiteral("20001")),
+              FCFI0302::fnSQL_SSDisplay(0, QStringLiteral("20001"))}) {
+            for (const QString& statement : TsqlAdapter::adaptBatch(sql))
+                read << e.f.db.rows(statement);
+        }
+        return read;
+    };
+    const auto indexesBefore = indexes();
+    QVERIFY(!indexesBefore.isEmpty());
+    const auto listsBefore = lists();
+    QVERIFY(!listsBefore.front().isEmpty() || !listsBefore.at(2).isEmpty());
+    const QString trigger = QStringLiteral(
+        "create trigger stop_it before insert on tcfpms1 begin select raise(abort, 'tcfpms1 refuses'); end");
+    FCFI0302* s = nullptr;
+    if (action == QLatin1String("open")) {
+        if (fails)
+            e.f.db.exec(trigger);
+        s = e.open();
+    } else {
+        s = e.open();
+        QVERIFY(s);
+        if (fails)
+            e.f.db.exec(trigger);
+        Editor::press(action == QLatin1String("publish") ? s->cmdEnter() : s->cmdEsc());
+    }
+    QVERIFY(s);
+    QCOMPARE(e.f.responder.boxes().size(), std::size_t(fails ? 1 : 0));
+    QCOMPARE(indexes(), indexesBefore);
+    QCOMPARE(pms(e.f.db, QStringLiteral("tcfpms1")), pms(e.f.db, QStringLiteral("tcfpms")));
+    QCOMPARE(lists(), listsBefore);
+}
+
+void TestPermissions::hourglassWhileRefilling_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("opening") << QStringLiteral("open");
+    QTest::newRow("취소") << QStringLiteral("discard");
+    QTest::newRow("확인") << QStringLiteral("publish");
+}
+
+// While the working copy fills, the pointer is the hourglass: a function of the program's own
+// connection notes the pointer for every row the rebuild writes. Afterwards it is the default.
+void TestPermissions::hourglassWhileRefilling()
+{
+    QFETCH(QString, action);
+    Editor e;
+    QVERIFY(e.ready());
+    const QVariant handle =
+        QSqlDatabase::database(gclsSession->GetConnection()->connectionName(), false).driver()->handle();
+    QVERIFY(handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0);
+    sqlite3* program = *static_cast<sqlite3* const*>(handle.constData());
+    QCOMPARE(sqlite3_create_function(
+                 program, "pointer_now", 0, SQLITE_UTF8, nullptr,
+                 [](sqlite3_context* context, int, sqlite3_value**) {
+                     sqlite3_result_int(context, platform::MousePointer());
+                 },
+                 nullptr, nullptr),
+             SQLITE_OK);
+    FCFI0302* s = nullptr;
+    if (action != QLatin1String("open")) {
+        s = e.open();
+        QVERIFY(s);
+    }
+    e.f.db.exec(QStringLiteral("create table pointer_seen (pointer integer)"));
+    e.f.db.exec(QStringLiteral("create trigger note_pointer before insert on tcfpms1 begin insert into "
+                               "pointer_seen values (pointer_now()); end"));
+    if (s)
+        Editor::press(action == QLatin1String("publish") ? s->cmdEnter() : s->cmdEsc());
+    else
+        QVERIFY(e.open());
+    QVERIFY(e.f.responder.boxes().empty());
+    QCOMPARE(e.f.db.rows(QStringLiteral("select distinct pointer from pointer_seen")),
+             QList<QStringList>{sl({"11"})});
+    QCOMPARE(platform::MousePointer(), 0);
 }
 
 void TestPermissions::rightsFollowPublishedTable()

@@ -104,6 +104,16 @@ public:
     // that a caller can stop instead of waiting again at its next statement.
     bool lastFailureLocked() const { return m_locked; }
 
+    // Runs a batch that empties `table` and fills it again whole. A back end whose indexes cost
+    // more kept up row by row than built once from the finished rows builds them once here; the
+    // batch then succeeds or fails whole. By default the batch just runs.
+    virtual bool runRefill(QSqlDatabase& db, const QString& batch, const QString& table, QString* error,
+                           qint64* changed = nullptr)
+    {
+        Q_UNUSED(table);
+        return run(db, batch, nullptr, error, changed);
+    }
+
     static std::unique_ptr<DbBackend> create(DbBackendKind kind);
 
 protected:

@@ -144,13 +144,20 @@ bool DbConnection::execute(const QString& sql, QString* error)
 
 bool DbConnection::execute(const QString& sql, QString* error, qint64* changed)
 {
+    return executeRefill(sql, QString(), error, changed);
+}
+
+bool DbConnection::executeRefill(const QString& sql, const QString& table, QString* error, qint64* changed)
+{
     if (changed)
         *changed = -1;
     m_lastLocked = false;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     if (!usable(m_backend, db, error))
         return false;
-    if (m_backend->run(db, sql, nullptr, error, changed))
+    const bool ran = table.isEmpty() ? m_backend->run(db, sql, nullptr, error, changed)
+                                     : m_backend->runRefill(db, sql, table, error, changed);
+    if (ran)
         return true;
     m_lastLocked = m_backend->lastFailureLocked();
     *error = clean(*error);

@@ -42,6 +42,9 @@ public:
     // The same, also giving the number of rows the statement inserted, updated or deleted (-1
     // when the database does not say).
     bool execute(const QString& sql, QString* error, qint64* changed);
+    // A batch that empties `table` and fills it again whole (DbBackend::runRefill); with no
+    // table, execute().
+    bool executeRefill(const QString& sql, const QString& table, QString* error, qint64* changed);
     bool beginTrans(QString* error);
     bool commitTrans(QString* error);
     bool rollbackTrans(QString* error);

@@ -10,6 +10,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 // The connection's own SQLite handle. Results are read through the C API on it: going through
@@ -148,4 +151,142 @@ bool SqliteBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QS
         return false;
     }
     return true;
+}
+
+namespace {
+
+// Runs one statement of the back end's own; false with *error when SQLite refuses it.
+bool execOwn(sqlite3* handle, const QByteArray& sql, QString* error)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(handle, sql.constData(), nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    if (error)
+        *error = message ? QString::fromUtf8(message) : errorOf(handle);
+    sqlite3_free(message);
+    return false;
+}
+
+QByteArray quotedName(const QByteArray& name)
+{
+    QByteArray quoted = name;
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+struct TableIndex
+{
+    QByteArray name;
+    QByteArray sql;   // the statement that made it, as the database keeps it
+    QByteArray stat;  // its line of sqlite_stat1 when the database was analysed ("" when not)
+    QByteArray table; // as the database spells it
+};
+
+// Steps a statement with text parameters to its end; false with *error when refused.
+bool stepAll(sqlite3* handle, const char* sql, const std::vector<QByteArray>& parameters,
+             const std::function<void(sqlite3_stmt*)>& row, QString* error)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        *error = errorOf(handle);
+        return false;
+    }
+    for (size_t i = 0; i < parameters.size(); ++i)
+        sqlite3_bind_text(stmt, int(i + 1), parameters[i].constData(), int(parameters[i].size()),
+                          SQLITE_STATIC);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (row)
+            row(stmt);
+    }
+    if (rc != SQLITE_DONE)
+        *error = errorOf(handle);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+QByteArray textOf(sqlite3_stmt* stmt, int column)
+{
+    return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                      sqlite3_column_bytes(stmt, column));
+}
+
+// The indexes made for the table by CREATE INDEX (a key's own index has no statement and stays),
+// with the statistics of the planner when it has them: dropping an index drops them too.
+bool indexesOf(sqlite3* handle, const QString& table, std::vector<TableIndex>* indexes, bool* analysed,
+               QString* error)
+{
+    *analysed = false;
+    if (!stepAll(
+            handle, "select 1 from main.sqlite_master where type = 'table' and name = 'sqlite_stat1'", {},
+            [&](sqlite3_stmt*) { *analysed = true; }, error))
+        return false;
+    const char* list = *analysed
+                           ? "select m.name, m.sql, ifnull(s.stat, ''), m.tbl_name from main.sqlite_master m "
+                             "left join main.sqlite_stat1 s on s.idx = m.name and s.tbl = m.tbl_name "
+                             "where m.type = 'index' and m.sql is not null and m.tbl_name = ?1 collate nocase"
+                           : "select name, sql, '', tbl_name from main.sqlite_master where type = 'index' "
+                             "and sql is not null and tbl_name = ?1 collate nocase";
+    return stepAll(
+        handle, list, {table.toUtf8()},
+        [&](sqlite3_stmt* stmt) {
+            indexes->push_back(
+                TableIndex{textOf(stmt, 0), textOf(stmt, 1), textOf(stmt, 2), textOf(stmt, 3)});
+        },
+        error);
+}
+
+// Makes the index again, with its statistics.
+bool remake(sqlite3* handle, const TableIndex& index, QString* error)
+{
+    if (!execOwn(handle, index.sql, error))
+        return false;
+    return index.stat.isEmpty() ||
+           stepAll(handle, "insert into main.sqlite_stat1 (tbl, idx, stat) values (?1, ?2, ?3)",
+                   {index.table, index.name, index.stat}, nullptr, error);
+}
+
+} // namespace
+
+bool SqliteBackend::runRefill(QSqlDatabase& db, const QString& batch, const QString& table, QString* error,
+                              qint64* changed)
+{
+    if (changed)
+        *changed = 0;
+    sqlite3* handle = handleOf(db);
+    if (!handle) {
+        *error = QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+        return false;
+    }
+    std::vector<TableIndex> indexes;
+    bool analysed = false;
+    if (!indexesOf(handle, table, &indexes, &analysed, error))
+        return false;
+    if (indexes.empty())
+        return run(db, batch, nullptr, error, changed);
+    // Inside the caller's transaction or as one of its own: the indexes are never left dropped.
+    const bool outside = sqlite3_get_autocommit(handle) != 0;
+    if (!execOwn(handle, "savepoint refill", error))
+        return false;
+    bool ok = true;
+    for (const TableIndex& index : indexes)
+        ok = ok && execOwn(handle, "drop index main." + quotedName(index.name), error);
+    ok = ok && run(db, batch, nullptr, error, changed);
+    for (const TableIndex& index : indexes)
+        ok = ok && remake(handle, index, error);
+    // The planner reads the statistics again.
+    ok = ok && (!analysed || execOwn(handle, "analyze main.sqlite_master", error));
+    if (!ok) {
+        // A failure SQLite answers by ending the whole transaction has taken the savepoint with it.
+        execOwn(handle, "rollback to refill", nullptr);
+        if (changed)
+            *changed = 0;
+    }
+    if (!execOwn(handle, "release refill", ok ? error : nullptr) && ok) {
+        // Begun outside a transaction, the release is the commit: refused, it is all undone.
+        if (outside && !sqlite3_get_autocommit(handle))
+            execOwn(handle, "rollback", nullptr);
+        ok = false;
+    }
+    return ok;
 }

@@ -1,6 +1,7 @@
 // SqliteBackend: the embedded database. A database file that does not exist is refused (an empty
 // database is never created), every batch passes through the Transact-SQL adapter, and its
-// statements run one by one.
+// statements run one by one. A batch that refills a table whole builds that table's indexes once,
+// after the rows are in.
 #pragma once
 
 #include "components/db/DbBackend.h"
@@ -14,4 +15,9 @@ public:
     bool afterOpen(QSqlDatabase& db, QString* error) override;
     bool run(QSqlDatabase& db, const QString& batch, DbRows* rows, QString* error,
              qint64* changed = nullptr) override;
+    // The table's own indexes are dropped before the batch and made again after it, inside a
+    // savepoint: SQLite builds an index from sorted rows in a fraction of what keeping it up row
+    // by row costs once the rows outgrow its page cache. A failure anywhere undoes the whole.
+    bool runRefill(QSqlDatabase& db, const QString& batch, const QString& table, QString* error,
+                   qint64* changed = nullptr) override;
 };

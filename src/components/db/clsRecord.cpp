@@ -128,11 +128,16 @@ void clsRecord::MClose()
 
 bool clsRecord::MExecute(const QString& sql)
 {
+    return MExecuteRefill(sql, QString());
+}
+
+bool clsRecord::MExecuteRefill(const QString& sql, const QString& table)
+{
     m_affected = -1;
     if (!startCall())
         return false;
     qint64 changed = -1;
-    const bool ran = m_connection->execute(sql, &m_lastError, &changed);
+    const bool ran = m_connection->executeRefill(sql, table, &m_lastError, &changed);
     m_locked = !ran && m_connection->lastFailureLocked();
     m_affected = ran ? static_cast<long>(changed) : -1;
     return ran;

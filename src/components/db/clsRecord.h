@@ -54,6 +54,10 @@ public:
 
     // Runs one statement or batch; False when any statement of it was refused.
     bool MExecute(const QString& sql);
+    // The same for a batch that empties `table` and fills it again whole (a working copy rebuilt
+    // from its source): on SQLite the table's indexes are built once after the rows are in, and
+    // the batch succeeds or fails whole. With no table it is MExecute.
+    bool MExecuteRefill(const QString& sql, const QString& table);
     // Rows inserted, updated or deleted by the last MExecute (-1 when it failed or the database
     // does not say).
     long RecordsAffected() const { return m_affected; }

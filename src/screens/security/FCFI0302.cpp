@@ -29,11 +29,13 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QStackedWidget>
 #include <QSysInfo>
 #include <QTabBar>
 #include <QTimer>
 
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -150,6 +152,9 @@ QString fnDbError(const clsRecord& rec)
     return why.isEmpty() ? gsMsgDbStatement : why;
 }
 
+// The working copy, which the opening, 취소 and 확인 empty and fill again whole.
+const QString kWorkTable = QStringLiteral("tcfpms1");
+
 // Makes row the list's current entry without changing which entries are selected.
 void setFocusRow(QListWidget* list, int row)
 {
@@ -209,7 +214,12 @@ FCFI0302::FCFI0302(std::unique_ptr<EditorHold> hold, QWidget* parent)
     });
 }
 
-FCFI0302::~FCFI0302() = default;
+FCFI0302::~FCFI0302()
+{
+    // The style keeps the pixmaps it painted the editor's controls with under the palette of this
+    // editor, which no later one shares: without this every opening would keep its own set.
+    QPixmapCache::clear();
+}
 
 int FCFI0302::CurrentPage() const
 {
@@ -571,11 +581,11 @@ bool FCFI0302::fnOpen(clsRecord& rec, const QString& sql)
     return false;
 }
 
-bool FCFI0302::fnExec(clsRecord& rec, const QString& sql)
+bool FCFI0302::fnExec(clsRecord& rec, const QString& sql, const QString& refilled)
 {
     if (m_actionStopped)
         return false;
-    if (rec.MExecute(sql))
+    if (rec.MExecuteRefill(sql, refilled))
         return true;
     if (rec.LastLocked()) {
         m_actionStopped = true;
@@ -590,13 +600,17 @@ void FCFI0302::sbShowDbError(const clsRecord& rec)
         sbShowError(fnDbError(rec));
 }
 
-bool FCFI0302::fnExecInTrans(clsRecord& rec, const QStringList& batches)
+bool FCFI0302::fnExecInTrans(clsRecord& rec, const QStringList& batches, const QString& refilled)
 {
     if (m_actionStopped)
         return false;
+    std::optional<platform::WaitPointer> wait;
+    if (!refilled.isEmpty())
+        wait.emplace();
     return fnSave_InTrans(rec, [&] {
         for (const QString& sql : batches) {
-            if (!fnExec(rec, sql)) {
+            if (!fnExec(rec, sql, refilled)) {
+                wait.reset();
                 sbShowDbError(rec);
                 return true;
             }
@@ -615,7 +629,7 @@ void FCFI0302::sbWorkTableInit()
             return;
         // All or nothing: a rebuild that fails half-way must not leave the working copy emptied
         // (a publish would then empty the live table); it stays as it was and the error shows.
-        fnExecInTrans(*mclsRecord, {fnSQL_WorkTableInit()});
+        fnExecInTrans(*mclsRecord, {fnSQL_WorkTableInit()}, kWorkTable);
     });
 }
 
@@ -1031,7 +1045,7 @@ void FCFI0302::cmdEnter_Click()
     if (!fnMayWrite({0}))
         return;
     // All or nothing: a failure rolls both tables back and shows the database's error.
-    fnExecInTrans(record(), {fnSQL_Publish()});
+    fnExecInTrans(record(), {fnSQL_Publish()}, kWorkTable);
 }
 
 void FCFI0302::cmdEsc_Click()
@@ -1039,7 +1053,7 @@ void FCFI0302::cmdEsc_Click()
     if (!fnMayWrite({}))
         return;
     // In a transaction, so that a failed rebuild never leaves the working copy emptied.
-    fnExecInTrans(record(), {fnSQL_Discard()});
+    fnExecInTrans(record(), {fnSQL_Discard()}, kWorkTable);
 }
 
 void FCFI0302::btnCOPY_Click()

@@ -211,12 +211,15 @@ private:
     // Statements of one action: nothing runs once the action met a held lock; a statement that
     // meets one shows its cause and stops the action.
     bool fnOpen(clsRecord& rec, const QString& sql);
-    bool fnExec(clsRecord& rec, const QString& sql);
+    // With `refilled`, the statement empties that table and fills it again whole (see
+    // clsRecord::MExecuteRefill).
+    bool fnExec(clsRecord& rec, const QString& sql, const QString& refilled = QString());
     // Shows a failed statement's error unless the action's lock was shown already.
     void sbShowDbError(const clsRecord& rec);
     // Runs batches in one transaction, committed when all ran, rolled back (and the error shown)
-    // otherwise. True when committed.
-    bool fnExecInTrans(clsRecord& rec, const QStringList& batches);
+    // otherwise. True when committed. With `refilled`, the batches fill that table again whole,
+    // under the hourglass.
+    bool fnExecInTrans(clsRecord& rec, const QStringList& batches, const QString& refilled = QString());
 
     std::unique_ptr<clsRecord> mclsRecord;
     std::unique_ptr<EditorHold> m_hold;
