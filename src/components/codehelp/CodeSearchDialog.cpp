@@ -1,5 +1,6 @@
 #include "components/codehelp/CodeSearchDialog.h"
 
+#include "components/db/DbConnection.h"
 #include "components/db/clsRecord.h"
 
 #include <QDialogButtonBox>
@@ -29,7 +30,7 @@ bool fnListRows(DbConnection* connection, const QString& sql, int columnCount, s
 {
     rows.clear();
     if (!connection) {
-        error = QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+        error = DbConnection::NotConnectedText();
         return false;
     }
     clsRecord record(connection);

@@ -1,5 +1,7 @@
 #include "components/db/OdbcBackend.h"
 
+#include "components/db/DbConnection.h"
+
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -175,7 +177,7 @@ bool OdbcBackend::runBatch(QSqlDatabase& db, const QString& batch, DbRows* rows,
         *changed = 0;
     const SQLHDBC dbc = handleOf(db);
     if (!dbc) {
-        *error = QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+        *error = DbConnection::NotConnectedText();
         return false;
     }
     Statement stmt(dbc);

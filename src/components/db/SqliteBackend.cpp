@@ -1,5 +1,6 @@
 #include "components/db/SqliteBackend.h"
 
+#include "components/db/DbConnection.h"
 #include "components/db/TsqlAdapter.h"
 
 #include <QFileInfo>
@@ -90,7 +91,7 @@ bool SqliteBackend::run(QSqlDatabase& db, const QString& batch, DbRows* rows, QS
     m_locked = false;
     sqlite3* handle = handleOf(db);
     if (!handle) {
-        *error = QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+        *error = DbConnection::NotConnectedText();
         return false;
     }
     bool haveRows = false;
@@ -255,7 +256,7 @@ bool SqliteBackend::runRefill(QSqlDatabase& db, const QString& batch, const QStr
         *changed = 0;
     sqlite3* handle = handleOf(db);
     if (!handle) {
-        *error = QStringLiteral("데이터베이스에 연결되어 있지 않습니다.");
+        *error = DbConnection::NotConnectedText();
         return false;
     }
     std::vector<TableIndex> indexes;
