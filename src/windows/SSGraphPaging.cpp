@@ -24,6 +24,7 @@ namespace {
 // Space between the plot and the bottom labels, and the least room between two labels, pixels.
 constexpr double kLabelPad = 4;
 constexpr double kLabelGap = 6;
+// The most points a page takes, whether the window sets its size or not.
 constexpr int kMostPerPage = 1000;
 
 // The item at index of a pool, made when the pool is short of one.
@@ -260,13 +261,7 @@ void FrmSSGraph::sbGraph_SetPageSize(int& pageSize)
 {
     if (pageSize < 1)
         pageSize = 1;
-    const int points = int(mdPointCnt);
-    if (points <= 1000) {
-        if (pageSize > points)
-            pageSize = points;
-    } else if (pageSize > 1000) {
-        pageSize = 1000;
-    }
+    pageSize = std::min(pageSize, std::min(int(mdPointCnt), kMostPerPage));
     if (m_cht->PointsPerPage() == pageSize)
         return;
     m_cht->setPointsPerPage(pageSize);
