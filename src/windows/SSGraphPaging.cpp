@@ -46,6 +46,13 @@ void hideFrom(std::vector<SSGraphChartText*>& pool, std::size_t used)
         pool[i]->hide();
 }
 
+// The start of a text of that extent moved as little as needed to lie between low and high; at
+// low when the text is longer than the room.
+double keptBetween(double start, double extent, double low, double high)
+{
+    return std::clamp(start, low, std::max(low, high - extent));
+}
+
 } // namespace
 
 // --- the texts of the page ------------------------------------------------------------------------
@@ -223,8 +230,8 @@ void SSGraphChart::layoutTexts()
                              top + size.height() / 2 * std::cos(angle * M_PI / 180.0) - size.height() / 2);
             } else {
                 item->setRotation(0);
-                const double left = std::clamp(x - size.width() / 2, control.left(),
-                                               std::max(control.left(), control.right() - size.width()));
+                const double left =
+                    keptBetween(x - size.width() / 2, size.width(), control.left(), control.right());
                 item->setPos(left, top);
             }
             item->show();
@@ -245,9 +252,9 @@ void SSGraphChart::layoutTexts()
             const QPointF at = ValueToScreen(i, v);
             const double y =
                 v >= 0 ? at.y() - m_markLook.distance - size.height() : at.y() + m_markLook.distance;
-            const double left = std::clamp(at.x() - size.width() / 2, control.left(),
-                                           std::max(control.left(), control.right() - size.width()));
-            const double top = std::clamp(y, control.top(), std::max(control.top(), floor - size.height()));
+            const double left =
+                keptBetween(at.x() - size.width() / 2, size.width(), control.left(), control.right());
+            const double top = keptBetween(y, size.height(), control.top(), floor);
             item->setPos(left, top);
             item->show();
         }
