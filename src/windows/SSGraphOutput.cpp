@@ -76,15 +76,6 @@ bool fnGraph_DrawPage(SSGraphChart& chart, QPaintDevice& device, int marginPerce
     return true;
 }
 
-bool fnGraph_Print(SSGraphChart& chart, QPrinter& printer, int marginPercent, QString* error)
-{
-    if (fnGraph_DrawPage(chart, printer, marginPercent))
-        return true;
-    if (error)
-        *error = QStringLiteral("printer");
-    return false;
-}
-
 bool fnGraph_ExportJpeg(SSGraphChart& chart, const QString& fileName, int width, int height, int quality,
                         QString* error)
 {
@@ -118,8 +109,7 @@ void FrmSSGraph::cmdPrint_Click()
         return;
     }
     printer.setPageOrientation(QPageLayout::Portrait);
-    QString error;
-    if (!fnGraph_Print(*m_cht, printer, 15, &error))
+    if (!fnGraph_DrawPage(*m_cht, printer, 15))
         fnMsgScr_Show(0, 1, 3, kNoPrinterTitle, kPrintFailedText, 0, 1, 0);
     focusChart(false);
 }

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QPaintDevice;
-class QPrinter;
 class SSGraphChart;
 
 // Draws the chart on a page of the device (a printer, a PDF writer, an image at the printer's
@@ -14,9 +13,6 @@ class SSGraphChart;
 // texts, marks and labels keep their sizes relative to the chart, at any resolution of the page.
 // False when the device cannot be drawn on.
 bool fnGraph_DrawPage(SSGraphChart& chart, QPaintDevice& device, int marginPercent);
-
-// The chart on the printer's page; false with the reason in *error.
-bool fnGraph_Print(SSGraphChart& chart, QPrinter& printer, int marginPercent, QString* error);
 
 // Writes the chart as a JPEG file of that size in pixels; false with the reason in *error.
 bool fnGraph_ExportJpeg(SSGraphChart& chart, const QString& fileName, int width, int height, int quality,

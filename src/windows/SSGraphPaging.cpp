@@ -24,6 +24,7 @@ namespace {
 // Space between the plot and the bottom labels, and the least room between two labels, pixels.
 constexpr double kLabelPad = 4;
 constexpr double kLabelGap = 6;
+// The most points a page takes, whether the window sets its size or not.
 constexpr int kMostPerPage = 1000;
 
 // The item at index of a pool, made when the pool is short of one.
@@ -43,6 +44,13 @@ void hideFrom(std::vector<SSGraphChartText*>& pool, std::size_t used)
 {
     for (std::size_t i = used; i < pool.size(); ++i)
         pool[i]->hide();
+}
+
+// The start of a text of that extent moved as little as needed to lie between low and high; at
+// low when the text is longer than the room.
+double keptBetween(double start, double extent, double low, double high)
+{
+    return std::clamp(start, low, std::max(low, high - extent));
 }
 
 } // namespace
@@ -222,8 +230,8 @@ void SSGraphChart::layoutTexts()
                              top + size.height() / 2 * std::cos(angle * M_PI / 180.0) - size.height() / 2);
             } else {
                 item->setRotation(0);
-                const double left = std::clamp(x - size.width() / 2, control.left(),
-                                               std::max(control.left(), control.right() - size.width()));
+                const double left =
+                    keptBetween(x - size.width() / 2, size.width(), control.left(), control.right());
                 item->setPos(left, top);
             }
             item->show();
@@ -244,9 +252,9 @@ void SSGraphChart::layoutTexts()
             const QPointF at = ValueToScreen(i, v);
             const double y =
                 v >= 0 ? at.y() - m_markLook.distance - size.height() : at.y() + m_markLook.distance;
-            const double left = std::clamp(at.x() - size.width() / 2, control.left(),
-                                           std::max(control.left(), control.right() - size.width()));
-            const double top = std::clamp(y, control.top(), std::max(control.top(), floor - size.height()));
+            const double left =
+                keptBetween(at.x() - size.width() / 2, size.width(), control.left(), control.right());
+            const double top = keptBetween(y, size.height(), control.top(), floor);
             item->setPos(left, top);
             item->show();
         }
@@ -260,13 +268,7 @@ void FrmSSGraph::sbGraph_SetPageSize(int& pageSize)
 {
     if (pageSize < 1)
         pageSize = 1;
-    const int points = int(mdPointCnt);
-    if (points <= 1000) {
-        if (pageSize > points)
-            pageSize = points;
-    } else if (pageSize > 1000) {
-        pageSize = 1000;
-    }
+    pageSize = std::min(pageSize, std::min(int(mdPointCnt), kMostPerPage));
     if (m_cht->PointsPerPage() == pageSize)
         return;
     m_cht->setPointsPerPage(pageSize);
