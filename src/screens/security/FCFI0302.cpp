@@ -559,7 +559,7 @@ bool FCFI0302::fnMayWrite(std::initializer_list<int> flags)
         sbShowError(now.error);
         return false;
     }
-    if (flags.size() == 0 ? now.mayOpen() : now.allows(flags))
+    if (now.allows(flags))
         return true;
     sbAuth_Refused();
     sbButtons_Enable(now);
@@ -574,10 +574,7 @@ bool FCFI0302::fnOpen(clsRecord& rec, const QString& sql)
     }
     if (rec.OpenResult(sql, 1, 3))
         return true;
-    if (rec.LastLocked()) {
-        m_actionStopped = true;
-        sbShowError(fnDbError(rec));
-    }
+    sbStopOnLock(rec);
     return false;
 }
 
@@ -587,11 +584,16 @@ bool FCFI0302::fnExec(clsRecord& rec, const QString& sql, const QString& refille
         return false;
     if (rec.MExecuteRefill(sql, refilled))
         return true;
-    if (rec.LastLocked()) {
-        m_actionStopped = true;
-        sbShowError(fnDbError(rec));
-    }
+    sbStopOnLock(rec);
     return false;
+}
+
+void FCFI0302::sbStopOnLock(const clsRecord& rec)
+{
+    if (!rec.LastLocked())
+        return;
+    m_actionStopped = true;
+    sbShowError(fnDbError(rec));
 }
 
 void FCFI0302::sbShowDbError(const clsRecord& rec)
