@@ -968,6 +968,16 @@ void FCFI0302::cmd_FIUV_Click(int index)
     const QString listCode = p == 0 ? fnCurrentCode(m_lstempno[0]) : fnCurrentCode(m_lstpgm[1]);
     clsRecord& rec = record();
     bool reported = false;
+    // A refused statement: a lock held elsewhere stops the press (true); any other refusal is
+    // shown once per command, and the other rows go on.
+    const auto stops = [&] {
+        if (m_actionStopped)
+            return true;
+        if (!reported)
+            sbShowDbError(rec);
+        reported = true;
+        return false;
+    };
     // In one transaction, so that a press that meets a lock held elsewhere stops there and leaves
     // every row as it was; a row whose statement fails otherwise stays as it is and the others go on.
     fnSave_InTrans(rec, [&] {
@@ -983,24 +993,16 @@ void FCFI0302::cmd_FIUV_Click(int index)
                     for (int f = 0; f < rec.FieldCount(); ++f)
                         values << rec.GData(f);
                 }
-            } else if (m_actionStopped) {
+            } else if (stops()) {
                 return true;
-            } else if (!reported) {
-                sbShowDbError(rec);
-                reported = true;
             }
             const QString setPiece = values.isEmpty() ? QString() : fnSQL_FlagSet(index, values);
             rec.MClose();
             if (setPiece.isEmpty())
                 continue;
-            if (!fnExec(rec, fnSQL_FlagUpdate(p, setPiece, program, user))) {
-                if (m_actionStopped)
-                    return true;
-                // Once per command; the other rows go on, and the refresh shows what the table holds.
-                if (!reported)
-                    sbShowDbError(rec);
-                reported = true;
-            }
+            // The refresh shows what the table holds.
+            if (!fnExec(rec, fnSQL_FlagUpdate(p, setPiece, program, user)) && stops())
+                return true;
         }
         return false;
     });
