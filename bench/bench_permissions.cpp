@@ -304,7 +304,8 @@ void BM_PublishSqlite(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kLarge);
 }
 
-// A hold that takes nothing and writes no row: the editor's work without a hold.
+// A hold that takes nothing: the editor's work without a hold. Bound to no connection, it writes
+// no holder row either (the write fails at once, and a holder row only informs).
 class NoHold final : public EditorHold
 {
 public:
@@ -314,7 +315,6 @@ public:
 protected:
     Lock acquire(QString*) override { return Lock::Got; }
     void release() override {}
-    bool keepsHolderRow() const override { return false; }
 };
 
 std::unique_ptr<FCFI0302> openEditor(bool hold)

@@ -44,6 +44,18 @@ QString fnSQL_AuthRow(const QString& program)
            QStringLiteral("   and prg_code = ") + fnSqlQuote(fnTrimBlanks(program).toUpper());
 }
 
+// The flags of the row fnSQL_AuthRow opened (read = false when there is none).
+UserFlags fnAuth_RowOf(const clsRecord& record)
+{
+    UserFlags result;
+    if (record.RecordCount() == 0)
+        return result;
+    result.read = true;
+    for (int i = 0; i < 4; ++i)
+        result.flags[std::size_t(i)] = record.GData(i);
+    return result;
+}
+
 } // namespace
 
 bool UserFlags::mayOpen() const
@@ -80,12 +92,7 @@ UserFlags fnAuth_Flags(const QString& program)
         result.locked = record.LastLocked();
         return result;
     }
-    if (record.RecordCount() == 0)
-        return result;
-    result.read = true;
-    for (int i = 0; i < 4; ++i)
-        result.flags[std::size_t(i)] = record.GData(i);
-    return result;
+    return fnAuth_RowOf(record);
 }
 
 void sbAuth_Refused()
@@ -136,37 +143,27 @@ bool fnAuth_Read(QWidget* form, xToolbar* toolbar, bool* mayDelete)
         sbShowError(cause.isEmpty() ? QStringLiteral("권한 조회를 데이터베이스가 거부했습니다.") : cause);
     }
 
-    QString flags[4];
-    bool refused = !opened;
-    if (!refused) {
-        // A row that cannot be read counts as no row.
-        refused = true;
-        fnTryStep([&] {
-            if (record->RecordCount() == 0)
-                return;
-            for (int i = 0; i < 4; ++i)
-                flags[i] = record->GData(i);
-            refused = flags[0] == QLatin1String("0") && flags[1] == QLatin1String("0") &&
-                      flags[2] == QLatin1String("0") && flags[3] == QLatin1String("0");
-        });
-    }
+    UserFlags row;
+    // A row that cannot be read counts as no row.
+    if (opened)
+        fnTryStep([&] { row = fnAuth_RowOf(*record); });
 
-    if (refused) {
+    if (!row.mayOpen()) {
         sbAuth_Refused();
         record.reset();
         return false;
     }
 
-    if (flags[0] != QLatin1String("1"))
+    if (!row.allows({0}))
         grey(toolbar, 6, 7);
-    if (flags[1] != QLatin1String("1"))
+    if (!row.allows({1}))
         grey(toolbar, 8, 8);
-    if (flags[2] != QLatin1String("1"))
+    if (!row.allows({2}))
         grey(toolbar, 0, 5);
-    if (flags[3] != QLatin1String("1"))
+    if (!row.allows({3}))
         grey(toolbar, 9, 9);
     if (mayDelete)
-        *mayDelete = flags[1] == QLatin1String("1");
+        *mayDelete = row.allows({1});
     record.reset();
     return true;
 }

@@ -41,7 +41,7 @@ struct UserFlags
 
     // As the rights check decides: a row that exists and whose flags are not all "0".
     bool mayOpen() const;
-    // Every flag given (0 save, 1 delete, 2 query, 3 print) is "1".
+    // mayOpen, and every flag given (0 save, 1 delete, 2 query, 3 print) is "1".
     bool allows(std::initializer_list<int> indexes) const;
 };
 UserFlags fnAuth_Flags(const QString& program);

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -226,6 +227,22 @@ public:
     bool onProgram(const QString& job, const QString& program, const QString& dept)
     {
         return click(s->lstjob(1), job) && click(s->lstpgm(1), program) && click(s->lstdept(1), dept);
+    }
+
+    // A rebuild of the working copy: "open" opens the editor; "discard" and "publish" open it and
+    // press 취소 or 확인. `before` runs just before the rebuild itself. The editor, or nullptr
+    // when it did not open.
+    FCFI0302* rebuild(const QString& action, const std::function<void()>& before)
+    {
+        if (action == QLatin1String("open")) {
+            before();
+            return open();
+        }
+        if (!open())
+            return nullptr;
+        before();
+        press(action == QLatin1String("publish") ? s->cmdEnter() : s->cmdEsc());
+        return s;
     }
 
     ScreenFixture f;
@@ -1354,18 +1371,10 @@ void TestPermissions::refillKeepsWorkingCopyIndexes()
     QVERIFY(!listsBefore.front().isEmpty() || !listsBefore.at(2).isEmpty());
     const QString trigger = QStringLiteral(
         "create trigger stop_it before insert on tcfpms1 begin select raise(abort, 'tcfpms1 refuses'); end");
-    FCFI0302* s = nullptr;
-    if (action == QLatin1String("open")) {
+    FCFI0302* s = e.rebuild(action, [&] {
         if (fails)
             e.f.db.exec(trigger);
-        s = e.open();
-    } else {
-        s = e.open();
-        QVERIFY(s);
-        if (fails)
-            e.f.db.exec(trigger);
-        Editor::press(action == QLatin1String("publish") ? s->cmdEnter() : s->cmdEsc());
-    }
+    });
     QVERIFY(s);
     QCOMPARE(e.f.responder.boxes().size(), std::size_t(fails ? 1 : 0));
     QCOMPARE(indexes(), indexesBefore);
@@ -1399,18 +1408,11 @@ void TestPermissions::hourglassWhileRefilling()
                  },
                  nullptr, nullptr),
              SQLITE_OK);
-    FCFI0302* s = nullptr;
-    if (action != QLatin1String("open")) {
-        s = e.open();
-        QVERIFY(s);
-    }
-    e.f.db.exec(QStringLiteral("create table pointer_seen (pointer integer)"));
-    e.f.db.exec(QStringLiteral("create trigger note_pointer before insert on tcfpms1 begin insert into "
-                               "pointer_seen values (pointer_now()); end"));
-    if (s)
-        Editor::press(action == QLatin1String("publish") ? s->cmdEnter() : s->cmdEsc());
-    else
-        QVERIFY(e.open());
+    QVERIFY(e.rebuild(action, [&] {
+        e.f.db.exec(QStringLiteral("create table pointer_seen (pointer integer)"));
+        e.f.db.exec(QStringLiteral("create trigger note_pointer before insert on tcfpms1 begin insert into "
+                                   "pointer_seen values (pointer_now()); end"));
+    }));
     QVERIFY(e.f.responder.boxes().empty());
     QCOMPARE(e.f.db.rows(QStringLiteral("select distinct pointer from pointer_seen")),
              QList<QStringList>{sl({"11"})});

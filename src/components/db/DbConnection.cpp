@@ -6,18 +6,13 @@
 
 namespace {
 
-QString notConnectedText()
-{
-    return DbConnection::NotConnectedText();
-}
-
 // The check of ready() for a statement that goes on with the database it looked up: Qt's
 // connection registry is searched once (under its lock), not for the check and again for the work.
 bool usable(const std::unique_ptr<DbBackend>& backend, const QSqlDatabase& db, QString* error)
 {
     if (backend && db.isOpen())
         return true;
-    *error = notConnectedText();
+    *error = DbConnection::NotConnectedText();
     return false;
 }
 
@@ -109,7 +104,7 @@ bool DbConnection::ready(QString* error) const
 {
     if (isOpen())
         return true;
-    *error = notConnectedText();
+    *error = DbConnection::NotConnectedText();
     return false;
 }
 

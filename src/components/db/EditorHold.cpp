@@ -75,8 +75,6 @@ EditorHold::Result EditorHold::Take(const QString& userId, const QString& workst
     m_held = true;
     m_userId = userId;
     m_workstation = workstation;
-    if (!keepsHolderRow())
-        return Result::Taken;
     // The row only informs: the hold stands without it (a database that lacks the table), and a
     // write that met a lock says so to the caller.
     clsRecord record(connection());
@@ -92,10 +90,8 @@ void EditorHold::Release()
     if (!m_held)
         return;
     // The row goes before the lock, so that it is never the next holder's row that goes.
-    if (keepsHolderRow()) {
-        clsRecord record(connection());
-        record.MExecute(fnSQL_HolderClear(m_name, m_userId, m_workstation));
-    }
+    clsRecord record(connection());
+    record.MExecute(fnSQL_HolderClear(m_name, m_userId, m_workstation));
     release();
     m_held = false;
 }

@@ -77,9 +77,6 @@ protected:
     // Asks for the back end's lock without waiting; *error says why on Failed.
     virtual Lock acquire(QString* error) = 0;
     virtual void release() = 0;
-    // Whether the hold writes its holder row (a hold of no back end, to measure the editor
-    // without one, writes none).
-    virtual bool keepsHolderRow() const { return true; }
 
     DbConnection* connection() const;
 

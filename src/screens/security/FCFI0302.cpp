@@ -559,7 +559,7 @@ bool FCFI0302::fnMayWrite(std::initializer_list<int> flags)
         sbShowError(now.error);
         return false;
     }
-    if (flags.size() == 0 ? now.mayOpen() : now.allows(flags))
+    if (now.allows(flags))
         return true;
     sbAuth_Refused();
     sbButtons_Enable(now);
@@ -574,10 +574,7 @@ bool FCFI0302::fnOpen(clsRecord& rec, const QString& sql)
     }
     if (rec.OpenResult(sql, 1, 3))
         return true;
-    if (rec.LastLocked()) {
-        m_actionStopped = true;
-        sbShowError(fnDbError(rec));
-    }
+    sbStopOnLock(rec);
     return false;
 }
 
@@ -587,11 +584,16 @@ bool FCFI0302::fnExec(clsRecord& rec, const QString& sql, const QString& refille
         return false;
     if (rec.MExecuteRefill(sql, refilled))
         return true;
-    if (rec.LastLocked()) {
-        m_actionStopped = true;
-        sbShowError(fnDbError(rec));
-    }
+    sbStopOnLock(rec);
     return false;
+}
+
+void FCFI0302::sbStopOnLock(const clsRecord& rec)
+{
+    if (!rec.LastLocked())
+        return;
+    m_actionStopped = true;
+    sbShowError(fnDbError(rec));
 }
 
 void FCFI0302::sbShowDbError(const clsRecord& rec)
@@ -966,6 +968,16 @@ void FCFI0302::cmd_FIUV_Click(int index)
     const QString listCode = p == 0 ? fnCurrentCode(m_lstempno[0]) : fnCurrentCode(m_lstpgm[1]);
     clsRecord& rec = record();
     bool reported = false;
+    // A refused statement: a lock held elsewhere stops the press (true); any other refusal is
+    // shown once per command, and the other rows go on.
+    const auto stops = [&] {
+        if (m_actionStopped)
+            return true;
+        if (!reported)
+            sbShowDbError(rec);
+        reported = true;
+        return false;
+    };
     // In one transaction, so that a press that meets a lock held elsewhere stops there and leaves
     // every row as it was; a row whose statement fails otherwise stays as it is and the others go on.
     fnSave_InTrans(rec, [&] {
@@ -981,24 +993,16 @@ void FCFI0302::cmd_FIUV_Click(int index)
                     for (int f = 0; f < rec.FieldCount(); ++f)
                         values << rec.GData(f);
                 }
-            } else if (m_actionStopped) {
+            } else if (stops()) {
                 return true;
-            } else if (!reported) {
-                sbShowDbError(rec);
-                reported = true;
             }
             const QString setPiece = values.isEmpty() ? QString() : fnSQL_FlagSet(index, values);
             rec.MClose();
             if (setPiece.isEmpty())
                 continue;
-            if (!fnExec(rec, fnSQL_FlagUpdate(p, setPiece, program, user))) {
-                if (m_actionStopped)
-                    return true;
-                // Once per command; the other rows go on, and the refresh shows what the table holds.
-                if (!reported)
-                    sbShowDbError(rec);
-                reported = true;
-            }
+            // The refresh shows what the table holds.
+            if (!fnExec(rec, fnSQL_FlagUpdate(p, setPiece, program, user)) && stops())
+                return true;
         }
         return false;
     });

@@ -214,6 +214,8 @@ private:
     // With `refilled`, the statement empties that table and fills it again whole (see
     // clsRecord::MExecuteRefill).
     bool fnExec(clsRecord& rec, const QString& sql, const QString& refilled = QString());
+    // After a failed statement: one that met a held lock stops the action and shows its cause.
+    void sbStopOnLock(const clsRecord& rec);
     // Shows a failed statement's error unless the action's lock was shown already.
     void sbShowDbError(const clsRecord& rec);
     // Runs batches in one transaction, committed when all ran, rolled back (and the error shown)

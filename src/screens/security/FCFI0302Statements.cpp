@@ -190,6 +190,7 @@ QString FCFI0302::fnSQL_Move(Move move, int page, const QString& key, const QStr
     return QString();
 }
 
+// The live table from the working copy, then the working copy again from the live table.
 QString FCFI0302::fnSQL_Publish()
 {
     return QStringLiteral("delete from tcfpms") + LF +
@@ -198,9 +199,7 @@ QString FCFI0302::fnSQL_Publish()
            LF +
            QStringLiteral(
                " select emp_code, prg_code,   pms_save, pms_del, pms_qry, pms_print  from tcfpms1") +
-           LF + QStringLiteral(" delete from tcfpms1") + LF +
-           QStringLiteral("insert into tcfpms1(emp_code, prg_code, pms_save, pms_del, pms_qry, pms_print) "
-                          "select emp_code, prg_code,   pms_save, pms_del, pms_qry, pms_print from tcfpms");
+           LF + QStringLiteral(" ") + fnSQL_WorkTableInit();
 }
 
 QString FCFI0302::fnSQL_Discard()
