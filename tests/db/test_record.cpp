@@ -72,6 +72,7 @@ private slots:
     void guardRollsBackOnError();
     void callByName();
     void unboundAndLostConnection();
+    void refillMeetingLock();
 
 private:
     std::unique_ptr<TestDatabase> m_db;
@@ -464,6 +465,23 @@ void TestRecord::unboundAndLostConnection()
     QVERIFY(!record.MExecute(u8("delete from tcfupmu")));
     QVERIFY(!record.CommitTrans());
     QCOMPARE(m_db->scalar(u8("select count(*) from tcfupmu")), u8("3"));
+}
+
+// A refill that meets another connection's write lock in its own statements (dropping the
+// table's indexes) says it met a lock, as a statement of the batch would, and leaves the indexes.
+void TestRecord::refillMeetingLock()
+{
+    const QString indexes = u8("select count(*) from sqlite_master where type = 'index' and sql is not null "
+                               "and tbl_name = 'tcfpms1'");
+    const QString before = m_db->scalar(indexes);
+    QVERIFY(before.toInt() > 0);
+    clsRecord record = boundRecord();
+    m_db->exec(u8("begin immediate"));
+    const bool ran = record.MExecuteRefill(u8("delete from tcfpms1"), u8("tcfpms1"));
+    m_db->exec(u8("rollback"));
+    QVERIFY(!ran);
+    QVERIFY(record.LastLocked());
+    QCOMPARE(m_db->scalar(indexes), before);
 }
 
 QTEST_GUILESS_MAIN(TestRecord)

@@ -254,36 +254,44 @@ bool SqliteBackend::runRefill(QSqlDatabase& db, const QString& batch, const QStr
 {
     if (changed)
         *changed = 0;
+    m_locked = false;
     sqlite3* handle = handleOf(db);
     if (!handle) {
         *error = DbConnection::NotConnectedText();
         return false;
     }
+    // A statement of the refill's own that meets a lock is a lock like one of the batch's, so
+    // that the caller stops instead of waiting again.
+    const auto noteLock = [&](bool ran) {
+        if (!ran && !m_locked)
+            m_locked = lockedError(handle);
+        return ran;
+    };
     std::vector<TableIndex> indexes;
     bool analysed = false;
-    if (!indexesOf(handle, table, &indexes, &analysed, error))
+    if (!noteLock(indexesOf(handle, table, &indexes, &analysed, error)))
         return false;
     if (indexes.empty())
         return run(db, batch, nullptr, error, changed);
     // Inside the caller's transaction or as one of its own: the indexes are never left dropped.
     const bool outside = sqlite3_get_autocommit(handle) != 0;
-    if (!execOwn(handle, "savepoint refill", error))
+    if (!noteLock(execOwn(handle, "savepoint refill", error)))
         return false;
     bool ok = true;
     for (const TableIndex& index : indexes)
-        ok = ok && execOwn(handle, "drop index main." + quotedName(index.name), error);
+        ok = ok && noteLock(execOwn(handle, "drop index main." + quotedName(index.name), error));
     ok = ok && run(db, batch, nullptr, error, changed);
     for (const TableIndex& index : indexes)
-        ok = ok && remake(handle, index, error);
+        ok = ok && noteLock(remake(handle, index, error));
     // The planner reads the statistics again.
-    ok = ok && (!analysed || execOwn(handle, "analyze main.sqlite_master", error));
+    ok = ok && noteLock(!analysed || execOwn(handle, "analyze main.sqlite_master", error));
     if (!ok) {
         // A failure SQLite answers by ending the whole transaction has taken the savepoint with it.
         execOwn(handle, "rollback to refill", nullptr);
         if (changed)
             *changed = 0;
     }
-    if (!execOwn(handle, "release refill", ok ? error : nullptr) && ok) {
+    if (!noteLock(execOwn(handle, "release refill", ok ? error : nullptr)) && ok) {
         // Begun outside a transaction, the release is the commit: refused, it is all undone.
         if (outside && !sqlite3_get_autocommit(handle))
             execOwn(handle, "rollback", nullptr);
