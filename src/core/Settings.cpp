@@ -127,11 +127,10 @@ QString fnConf_ContentProblem(const QByteArray& content)
     const qsizetype length = 1 + 4 * kFieldWidth;
     if (text.size() != length)
         return QStringLiteral("%1 characters where the settings tool writes %2").arg(text.size()).arg(length);
-    static const std::array<const char*, 4> names = {"server", "database", "login", "password"};
     for (int i = 0; i < 4; ++i) {
         if (text.at(1 + i * kFieldWidth) == QLatin1Char(' ') && !fnConf_Field(text, i + 1).isEmpty())
             return QStringLiteral("the %1 field begins with a blank")
-                .arg(QLatin1String(names[std::size_t(i)]));
+                .arg(QLatin1String(kConfFieldNames[std::size_t(i)]));
     }
     return {};
 }

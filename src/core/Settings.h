@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -17,6 +18,8 @@ inline constexpr char kRegKey[] = "SOFTWARE\\YBCONF_VIET";
 inline constexpr char kRegAdminValue[] = "REG_ADMINID";
 // The settings file's name in the system directory.
 inline constexpr char kConfFileName[] = "YBCONF_VIET.DAT";
+// The four connection fields of the settings file (fields 1..4), as the texts name them.
+inline constexpr std::array<const char*, 4> kConfFieldNames = {"server", "database", "login", "password"};
 
 // Value name of index 0..12 (REG_USERID, REG_USERNAME, REG_USERSET, REG_APPLOC, REG_HTTPLOC,
 // REG_HOMEPAGE, REG_WORK_GUBN, REG_PRTSETDEVICEA/B, REG_PRTSETDRIVERA/B, REG_PRTSETPORTA/B);
