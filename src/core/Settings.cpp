@@ -92,8 +92,10 @@ QString fnConf_Path()
 
 namespace {
 
-// Why the content is not what the settings tool writes ("" when it is); text receives the content
-// joined and descrambled, so that a reading that takes it decodes the file once.
+// Why a settings file's content is not what the settings tool writes, so that its fields would be
+// garbage: a byte other than printable ASCII, tab or a line end; a descrambled text other than the
+// tool's 121 characters (one, then four fields of 30); a field beginning with a blank. "" when it
+// is. text receives the content joined and descrambled, so that a reading decodes the file once.
 QString contentProblem(const QByteArray& content, QString& text)
 {
     for (qsizetype i = 0; i < content.size(); ++i) {
@@ -137,12 +139,6 @@ QString readSettingsText()
 }
 
 } // namespace
-
-QString fnConf_ContentProblem(const QByteArray& content)
-{
-    QString text;
-    return contentProblem(content, text);
-}
 
 QString fnConf_Get(int index)
 {

@@ -49,12 +49,6 @@ QString fnConf_Get(int index);
 // fields at once, so a long file is decoded once, not four times). Raises as fnConf_Get does.
 QStringList fnConf_Fields();
 
-// Why a settings file's content is not what the settings tool writes, so that its fields would be
-// garbage: a byte other than printable ASCII, tab or a line end; a descrambled text other than the
-// tool's 121 characters (one, then four fields of 30); a field beginning with a blank. "" when it
-// is.
-QString fnConf_ContentProblem(const QByteArray& content);
-
 // The items of a settings file's content joined into one text: items end at a comma or a line
 // end, blanks before an item are skipped, an item beginning with a double quote runs to the
 // closing quote and is taken without the quotes; each item is cut to 255 characters and trimmed
