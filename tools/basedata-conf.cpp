@@ -21,7 +21,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,9 +37,6 @@ QTextStream& err()
     static QTextStream stream(stderr);
     return stream;
 }
-
-// The four connection fields in their order, as the texts name them.
-constexpr std::array<const char*, 4> kFieldNames = {"server", "database", "login", "password"};
 
 void usage()
 {
@@ -127,7 +123,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 4; ++i) {
         const QString problem = fnConf_FieldProblem(fields.at(i));
         if (!problem.isEmpty()) {
-            err() << "basedata-conf: the " << kFieldNames[std::size_t(i)] << " " << problem << "\n";
+            err() << "basedata-conf: the " << kConfFieldNames[std::size_t(i)] << " " << problem << "\n";
             return 1;
         }
     }

@@ -427,7 +427,10 @@ void FYFMAIN::mnuwinsub_Click(int index)
 
 void FYFMAIN::Arrange(int code)
 {
-    const QList<QMdiSubWindow*> all = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    // Cascaded, the screens step down in their stacking order: every title bar shows and the
+    // active screen stays on top.
+    const QList<QMdiSubWindow*> all =
+        m_mdiArea->subWindowList(code == 0 ? QMdiArea::StackingOrder : QMdiArea::CreationOrder);
     const QRect area = m_mdiArea->viewport()->rect();
     if (code == 3) {
         // Minimised screens in a row along the bottom edge.
@@ -441,8 +444,7 @@ void FYFMAIN::Arrange(int code)
         return;
     }
     QList<QMdiSubWindow*> shown;
-    for (QMdiSubWindow* sub :
-         m_mdiArea->subWindowList(code == 0 ? QMdiArea::StackingOrder : QMdiArea::CreationOrder)) {
+    for (QMdiSubWindow* sub : all) {
         if (!sub->isMinimized() && !sub->isHidden())
             shown << sub;
     }

@@ -19,6 +19,7 @@ QString gsMsgNoData, gsMsgFound, gsMsgBaseMissing;
 QString gsMsgDateInvalid;
 QString gsMsgTitle;
 QString gsMsgDbQuery, gsMsgDbTrans, gsMsgDbUpdate, gsMsgDbStatement, gsMsgDbNoConnection;
+QString gsMsgConnFail;
 QString gsMsgEditorHeld, gsMsgCopyNoRef, gsMsgCopyNoNew;
 
 std::array<QString, 11> gsBtnKey;
@@ -56,6 +57,9 @@ void sbMsg_Load(const QString& workGubn)
         gsMsgDbUpdate = QStringLiteral("Co so du lieu tu choi cap nhat.");
         gsMsgDbStatement = QStringLiteral("Khong the thuc hien cau lenh SQL.");
         gsMsgDbNoConnection = QStringLiteral("Khong co ket noi co so du lieu.");
+        gsMsgConnFail = QStringLiteral(
+            "Khong ket noi duoc co so du lieu \"%2\" tren may chu \"%1\" ghi trong tep cau hinh "
+            "%3. Tep cau hinh duoc ghi lai bang cong cu basedata-conf.");
         gsMsgEditorHeld =
             QStringLiteral("Nguoi dung %1 tai may %2 dang dung man hinh phan quyen tu %3. Chi duoc xem.");
         gsMsgCopyNoRef = QStringLiteral("Ma nguoi dung chuan chua duoc dang ky. Khong sao chep.");
@@ -88,6 +92,9 @@ void sbMsg_Load(const QString& workGubn)
     gsMsgDbUpdate = QStringLiteral("데이터베이스가 수정을 거부했습니다.");
     gsMsgDbStatement = QStringLiteral("SQL 문을 실행할 수 없습니다.");
     gsMsgDbNoConnection = QStringLiteral("데이터베이스 연결이 없습니다.");
+    gsMsgConnFail =
+        QStringLiteral("설정 파일 %3에 적힌 서버 \"%1\"의 데이터베이스 \"%2\"에 연결하지 못했습니다. "
+                       "설정 파일은 설정 도구 basedata-conf로 다시 씁니다.");
     gsMsgEditorHeld =
         QStringLiteral("%1 사용자가 %2에서 %3부터 권한 등록 화면을 쓰고 있습니다. 조회만 할 수 있습니다.");
     gsMsgCopyNoRef = QStringLiteral("등록되지 않은 기준자 코드입니다. 복사하지 않았습니다.");
@@ -103,12 +110,12 @@ void sbGlobals_Reset()
     gsWorkGubn.clear();
     gsAdminID = QStringLiteral("ADMIN");
     for (QString* text :
-         {&gsMsgDelAsk,      &gsMsgDelOk,      &gsMsgDelFail,   &gsMsgDelCancel,   &gsMsgInsAsk,
-          &gsMsgInsOk,       &gsMsgInsFail,    &gsMsgInsCancel, &gsMsgSaveAsk,     &gsMsgSaveOk,
-          &gsMsgSaveFail,    &gsMsgSaveCancel, &gsMsgUpdAsk,    &gsMsgUpdOk,       &gsMsgUpdFail,
-          &gsMsgUpdCancel,   &gsMsgNoData,     &gsMsgFound,     &gsMsgBaseMissing, &gsMsgTitle,
-          &gsMsgDbQuery,     &gsMsgDbTrans,    &gsMsgDbUpdate,  &gsMsgDbStatement, &gsMsgDbNoConnection,
-          &gsMsgDateInvalid, &gsMsgEditorHeld, &gsMsgCopyNoRef, &gsMsgCopyNoNew})
+         {&gsMsgDelAsk,    &gsMsgDelOk,       &gsMsgDelFail,    &gsMsgDelCancel,   &gsMsgInsAsk,
+          &gsMsgInsOk,     &gsMsgInsFail,     &gsMsgInsCancel,  &gsMsgSaveAsk,     &gsMsgSaveOk,
+          &gsMsgSaveFail,  &gsMsgSaveCancel,  &gsMsgUpdAsk,     &gsMsgUpdOk,       &gsMsgUpdFail,
+          &gsMsgUpdCancel, &gsMsgNoData,      &gsMsgFound,      &gsMsgBaseMissing, &gsMsgTitle,
+          &gsMsgDbQuery,   &gsMsgDbTrans,     &gsMsgDbUpdate,   &gsMsgDbStatement, &gsMsgDbNoConnection,
+          &gsMsgConnFail,  &gsMsgDateInvalid, &gsMsgEditorHeld, &gsMsgCopyNoRef,   &gsMsgCopyNoNew})
         text->clear();
     gsBtnKey.fill(QString());
     gbBtnEnabled.fill(false);

@@ -36,6 +36,9 @@ extern QString gsMsgTitle;
 // What a database failure that gave no reason of its own says: a query not opened, a transaction
 // or an update refused, a statement not run, no connection.
 extern QString gsMsgDbQuery, gsMsgDbTrans, gsMsgDbUpdate, gsMsgDbStatement, gsMsgDbNoConnection;
+// A connection that did not open at start-up: %1 the server and %2 the database the settings file
+// names, %3 that file's path, which basedata-conf rewrites.
+extern QString gsMsgConnFail;
 // The permission editor's own texts in both languages: the editor held elsewhere (%1 user id, %2
 // workstation, %3 since), and a copy between users the user register does not hold.
 extern QString gsMsgEditorHeld, gsMsgCopyNoRef, gsMsgCopyNoNew;

@@ -99,11 +99,9 @@ QScrollArea* ScreenForm::fnScreen_Frame(ScreenForm* screen)
 
 ScreenForm* ScreenForm::fnScreen_Of(const QMdiSubWindow* window)
 {
-    if (!window)
-        return nullptr;
-    if (auto* frame = dynamic_cast<ScreenFrame*>(window->widget()))
-        return qobject_cast<ScreenForm*>(frame->widget());
-    return qobject_cast<ScreenForm*>(window->widget());
+    // The main window shows every screen in its frame.
+    auto* frame = window ? dynamic_cast<ScreenFrame*>(window->widget()) : nullptr;
+    return frame ? qobject_cast<ScreenForm*>(frame->widget()) : nullptr;
 }
 
 void ScreenForm::sbRowDeletes_Follow(sSpread* grid)

@@ -92,6 +92,31 @@ QString fnConf_Path()
 
 namespace {
 
+// Why a settings file's content is not what the settings tool writes, so that its fields would be
+// garbage: a byte other than printable ASCII, tab or a line end; a descrambled text other than the
+// tool's 121 characters (one, then four fields of 30); a field beginning with a blank. "" when it
+// is. text receives the content joined and descrambled, so that a reading decodes the file once.
+QString contentProblem(const QByteArray& content, QString& text)
+{
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(content.at(i));
+        if (byte != '\t' && byte != '\r' && byte != '\n' && (byte < kFirstPrintable || byte > kLastPrintable))
+            return QStringLiteral("byte 0x%1 at offset %2 is not printable text")
+                .arg(byte, 2, 16, QLatin1Char('0'))
+                .arg(i);
+    }
+    text = fnConf_Decode(fnConf_JoinItems(QString::fromLatin1(content)));
+    const qsizetype length = 1 + 4 * kFieldWidth;
+    if (text.size() != length)
+        return QStringLiteral("%1 characters where the settings tool writes %2").arg(text.size()).arg(length);
+    for (int i = 0; i < 4; ++i) {
+        if (text.at(1 + i * kFieldWidth) == QLatin1Char(' ') && !fnConf_Field(text, i + 1).isEmpty())
+            return QStringLiteral("the %1 field begins with a blank")
+                .arg(QLatin1String(kConfFieldNames[std::size_t(i)]));
+    }
+    return {};
+}
+
 // The whole settings file, joined and descrambled. A file that cannot be read raises the error
 // with its path and why, for whoever installs the program.
 QString readSettingsText()
@@ -106,35 +131,14 @@ QString readSettingsText()
     file.close();
     // Random bytes or a cut file would still descramble into some host name; only what the
     // settings tool writes is taken.
-    const QString problem = fnConf_ContentProblem(bytes);
+    QString text;
+    const QString problem = contentProblem(bytes, text);
     if (!problem.isEmpty())
         throw RuntimeError(QStringLiteral("Settings file not readable: %1 (%2)").arg(path, problem), 54);
-    return fnConf_Decode(fnConf_JoinItems(QString::fromLatin1(bytes)));
+    return text;
 }
 
 } // namespace
-
-QString fnConf_ContentProblem(const QByteArray& content)
-{
-    for (qsizetype i = 0; i < content.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(content.at(i));
-        if (byte != '\t' && byte != '\r' && byte != '\n' && (byte < kFirstPrintable || byte > kLastPrintable))
-            return QStringLiteral("byte 0x%1 at offset %2 is not printable text")
-                .arg(byte, 2, 16, QLatin1Char('0'))
-                .arg(i);
-    }
-    const QString text = fnConf_Decode(fnConf_JoinItems(QString::fromLatin1(content)));
-    const qsizetype length = 1 + 4 * kFieldWidth;
-    if (text.size() != length)
-        return QStringLiteral("%1 characters where the settings tool writes %2").arg(text.size()).arg(length);
-    static const std::array<const char*, 4> names = {"server", "database", "login", "password"};
-    for (int i = 0; i < 4; ++i) {
-        if (text.at(1 + i * kFieldWidth) == QLatin1Char(' ') && !fnConf_Field(text, i + 1).isEmpty())
-            return QStringLiteral("the %1 field begins with a blank")
-                .arg(QLatin1String(names[std::size_t(i)]));
-    }
-    return {};
-}
 
 QString fnConf_Get(int index)
 {
@@ -246,14 +250,14 @@ std::optional<QString> fnConf_Compose(const QStringList& fields)
     QString scrambled = fnConf_Encode(plain);
     scrambled.replace(QLatin1Char(','), QStringLiteral("\t,\t"));
     const QString content = QLatin1Char('\t') + scrambled + QStringLiteral("\t\n");
-    const QString decoded = fnConf_Decode(fnConf_JoinItems(content));
+    // Never a file that the program would refuse, nor one whose fields read back otherwise.
+    QString decoded;
+    if (!contentProblem(content.toLatin1(), decoded).isEmpty())
+        return std::nullopt;
     for (int i = 0; i < 4; ++i) {
         if (fnConf_Field(decoded, i + 1) != fields.at(i))
             return std::nullopt;
     }
-    // Never a file that the program would refuse.
-    if (!fnConf_ContentProblem(content.toLatin1()).isEmpty())
-        return std::nullopt;
     return content;
 }
 

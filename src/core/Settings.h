@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -17,6 +18,8 @@ inline constexpr char kRegKey[] = "SOFTWARE\\YBCONF_VIET";
 inline constexpr char kRegAdminValue[] = "REG_ADMINID";
 // The settings file's name in the system directory.
 inline constexpr char kConfFileName[] = "YBCONF_VIET.DAT";
+// The four connection fields of the settings file (fields 1..4), as the texts name them.
+inline constexpr std::array<const char*, 4> kConfFieldNames = {"server", "database", "login", "password"};
 
 // Value name of index 0..12 (REG_USERID, REG_USERNAME, REG_USERSET, REG_APPLOC, REG_HTTPLOC,
 // REG_HOMEPAGE, REG_WORK_GUBN, REG_PRTSETDEVICEA/B, REG_PRTSETDRIVERA/B, REG_PRTSETPORTA/B);
@@ -45,12 +48,6 @@ QString fnConf_Get(int index);
 // Fields 0..4 of the settings file from one reading of it (start-up takes all four connection
 // fields at once, so a long file is decoded once, not four times). Raises as fnConf_Get does.
 QStringList fnConf_Fields();
-
-// Why a settings file's content is not what the settings tool writes, so that its fields would be
-// garbage: a byte other than printable ASCII, tab or a line end; a descrambled text other than the
-// tool's 121 characters (one, then four fields of 30); a field beginning with a blank. "" when it
-// is.
-QString fnConf_ContentProblem(const QByteArray& content);
 
 // The items of a settings file's content joined into one text: items end at a comma or a line
 // end, blanks before an item are skipped, an item beginning with a double quote runs to the

@@ -44,15 +44,8 @@ void sbStartup_Report(const QString& text)
 // The password is never named.
 QString fnConnFail_Text(const QString& server, const QString& database, const QString& cause)
 {
-    const QString head =
-        gsWorkGubn == QLatin1String("1")
-            ? QStringLiteral(
-                  "Khong ket noi duoc co so du lieu \"%2\" tren may chu \"%1\" ghi trong tep cau hinh "
-                  "%3. Tep cau hinh duoc ghi lai bang cong cu basedata-conf.")
-            : QStringLiteral("설정 파일 %3에 적힌 서버 \"%1\"의 데이터베이스 \"%2\"에 연결하지 못했습니다. "
-                             "설정 파일은 설정 도구 basedata-conf로 다시 씁니다.");
-    return head.arg(server, database, QDir::toNativeSeparators(fnConf_Path())) + QStringLiteral("\n\n") +
-           cause;
+    return gsMsgConnFail.arg(server, database, QDir::toNativeSeparators(fnConf_Path())) +
+           QStringLiteral("\n\n") + cause;
 }
 
 void sbMainBack_Load()

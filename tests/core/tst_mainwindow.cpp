@@ -250,12 +250,6 @@ static QList<QMdiSubWindow*> openScreens(FYFMAIN* main, int count)
     return main->MdiArea()->subWindowList(QMdiArea::CreationOrder);
 }
 
-// The screen inside a sub-window.
-static ScreenForm* screenIn(const QMdiSubWindow* sub)
-{
-    return ScreenForm::fnScreen_Of(sub);
-}
-
 void TestMainWindow::arrange_data()
 {
     QTest::addColumn<int>("screens");
@@ -292,7 +286,7 @@ void TestMainWindow::arrange()
         QVERIFY(sub->isVisible());
         QVERIFY2(area.contains(sub->geometry()), qPrintable(QStringLiteral("%1").arg(i)));
         // The screen keeps its client area at least; where its window is smaller it scrolls.
-        ScreenForm* screen = screenIn(sub);
+        ScreenForm* screen = ScreenForm::fnScreen_Of(sub);
         QVERIFY(screen);
         const QSize shown = screen->Frame()->viewport()->size();
         QCOMPARE(screen->size(), ScreenForm::ClientSize().expandedTo(shown));
@@ -320,7 +314,7 @@ void TestMainWindow::arrange()
     }
     QCOMPARE(stack.last(), m_main->MdiArea()->activeSubWindow());
     for (QMdiSubWindow* sub : subs) {
-        ScreenForm* screen = screenIn(sub);
+        ScreenForm* screen = ScreenForm::fnScreen_Of(sub);
         QVERIFY(screen);
         if (window.height() >= 900) {
             // Room for it: the screen shows its whole client area.
@@ -347,11 +341,12 @@ void TestMainWindow::maximisedAfterArranging()
     m_main->mnusub01_Click(0); // brings FCFI0101 to the front
     m_main->mnusub02_Click(0); // and FCFI0201 back
     QTest::qWait(0);
-    QCOMPARE(m_main->ActiveForm(), screenIn(subs[0]));
+    ScreenForm* first = ScreenForm::fnScreen_Of(subs[0]);
+    QCOMPARE(m_main->ActiveForm(), first);
     QVERIFY(subs[0]->isMaximized());
-    QCOMPARE(screenIn(subs[0])->size(), screenIn(subs[0])->Frame()->viewport()->size());
+    QCOMPARE(first->size(), first->Frame()->viewport()->size());
     subs[0]->showNormal();
-    QCOMPARE(screenIn(subs[0])->size(), ScreenForm::ClientSize());
+    QCOMPARE(first->size(), ScreenForm::ClientSize());
 }
 
 void TestMainWindow::minimisedIcons()

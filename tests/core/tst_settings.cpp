@@ -317,6 +317,19 @@ void TestSettings::adminId()
     QCOMPARE(fnReg_AdminID(), admin);
 }
 
+// Runs the tool with the test's environment; its exit code, and its standard error in errors.
+static int runTool(const QStringList& arguments, QString* errors = nullptr)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    tool.start(QStringLiteral(BASEDATA_CONF_TOOL), arguments);
+    if (!tool.waitForFinished())
+        return -1;
+    if (errors)
+        *errors = QString::fromLocal8Bit(tool.readAllStandardError());
+    return tool.exitCode();
+}
+
 void TestSettings::toolRoundTrip_data()
 {
     QTest::addColumn<QStringList>("fields");
@@ -336,10 +349,7 @@ void TestSettings::toolRoundTrip()
     QFETCH(QStringList, fields);
     Installation installation;
     const QString file = QDir(installation.sysDir()).filePath(QString::fromLatin1(kConfFileName));
-    QProcess tool;
-    tool.start(QStringLiteral(BASEDATA_CONF_TOOL), QStringList{QStringLiteral("-o"), file} + fields);
-    QVERIFY(tool.waitForFinished());
-    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(runTool(QStringList{QStringLiteral("-o"), file} + fields), 0);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(fnConf_Get(i + 1), fields.at(i));
 
@@ -379,36 +389,15 @@ void TestSettings::toolRefuses()
     QFETCH(int, exitCode);
     Installation installation;
     const QString file = QDir(installation.sysDir()).filePath(QString::fromLatin1(kConfFileName));
-    QProcess tool;
-    tool.start(QStringLiteral(BASEDATA_CONF_TOOL), QStringList{QStringLiteral("-o"), file} + arguments);
-    QVERIFY(tool.waitForFinished());
-    QCOMPARE(tool.exitCode(), exitCode);
+    QCOMPARE(runTool(QStringList{QStringLiteral("-o"), file} + arguments), exitCode);
     QVERIFY(!QFile::exists(file));
 }
 
 void TestSettings::toolDefaultsToSystemDirectory()
 {
     Installation installation;
-    QProcess tool;
-    tool.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    tool.start(QStringLiteral(BASEDATA_CONF_TOOL),
-               {QStringLiteral("sqlite"), QStringLiteral("x.db"), QString(), QString()});
-    QVERIFY(tool.waitForFinished());
-    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(runTool({QStringLiteral("sqlite"), QStringLiteral("x.db"), QString(), QString()}), 0);
     QCOMPARE(fnConf_Get(2), QStringLiteral("x.db"));
-}
-
-// Runs the tool with the test's environment; its exit code, and its standard error in errors.
-static int runTool(const QStringList& arguments, QString* errors = nullptr)
-{
-    QProcess tool;
-    tool.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    tool.start(QStringLiteral(BASEDATA_CONF_TOOL), arguments);
-    if (!tool.waitForFinished())
-        return -1;
-    if (errors)
-        *errors = QString::fromLocal8Bit(tool.readAllStandardError());
-    return tool.exitCode();
 }
 
 void TestSettings::toolCreatesMissingSystemFolder()

@@ -453,7 +453,6 @@ void TestSaveDrivers::masterDetailRequiresHeaderKey()
     QCOMPARE(platform::MousePointer(), UNTOUCHED_POINTER);
 }
 
-// A statement the database refuses stops the save at that row.
 void TestSaveDrivers::noConnectionInProgramLanguage_data()
 {
     QTest::addColumn<QString>("workGubn");
@@ -479,6 +478,7 @@ void TestSaveDrivers::noConnectionInProgramLanguage()
     QCOMPARE(responder.boxes().front().style, 48);
 }
 
+// A statement the database refuses stops the save at that row.
 void TestSaveDrivers::refusedRowNamesTheRow()
 {
     m_db->exec(QStringLiteral("insert into tcf02 (semu_code, semu_name) values ('102', 'Busan')"));

@@ -1370,9 +1370,7 @@ void TestCompany::valuesAtColumnWidths_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("column");
-    QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("stored");
+    testsupport::addEdgeColumns();
     struct Box
     {
         const char* box;
@@ -1385,9 +1383,8 @@ void TestCompany::valuesAtColumnWidths_data()
         {"TxtUpjong", "Upjong", 30},        {"TxtTel", "Tel_No", 15},         {"TxtFax", "Fax_No", 15},
         {"TxtGwanse_Code", "Semu_Code", 3}, {"Txtdown_loc", "down_loc", 100}, {"Txtweb_loc", "web_loc", 100}};
     for (const Box& b : boxes) {
-        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(b.width, QLatin1Char('7')))
-            QTest::addRow("%s, %s", b.box, qPrintable(e.name))
-                << b.box << b.column << int(e.entry) << e.input << e.kept;
+        testsupport::addEdgeRows(QString::fromLatin1(b.box), b.width, QLatin1Char('7'),
+                                 [&](QTestData& row) { row << b.box << b.column; });
     }
     QTest::newRow("MskBupinNo far above")
         << "MskBupinNo"
@@ -1401,7 +1398,7 @@ void TestCompany::valuesAtColumnWidths()
     QFETCH(QString, column);
     QFETCH(int, entry);
     QFETCH(QString, input);
-    QFETCH(QString, stored);
+    QFETCH(QString, kept);
     ScreenFixture f(true);
     QVERIFY2(f.ready(), qPrintable(f.db.error()));
     FCFI0201* screen = openCompany(f);
@@ -1413,11 +1410,11 @@ void TestCompany::valuesAtColumnWidths()
     QVERIFY(target);
     retype(target, QString());
     QVERIFY(testsupport::enter(testsupport::Entry(entry), input));
-    QCOMPARE(textOf(target), stored);
+    QCOMPARE(textOf(target), kept);
     ScreenFixture::key(Qt::Key_F5);
     QCOMPARE(f.responder.texts().value(0), u8("자료를 입력하시겠습니까?"));
     QCOMPARE(f.db.rows(QStringLiteral("select %1 from tcf03 where Saup_No <> '214-81-12345'").arg(column)),
-             QList<QStringList>{{stored}});
+             QList<QStringList>{{kept}});
 }
 
 QTEST_MAIN(TestCompany)

@@ -917,9 +917,7 @@ void TestGridScreens::valuesAtColumnWidths_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("seedRow");
     QTest::addColumn<int>("col");
-    QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("kept");
+    testsupport::addEdgeColumns();
     struct Column
     {
         const char* screen;
@@ -931,9 +929,8 @@ void TestGridScreens::valuesAtColumnWidths_data()
                               {"FCFI0104", sl({"123.456", "서울", "역삼"}), 2, 100},
                               {"FCFI0105", sl({"101", "종로세무서"}), 2, 30}};
     for (const Column& c : columns) {
-        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(c.width, QLatin1Char('n')))
-            QTest::addRow("%s, %s", c.screen, qPrintable(e.name))
-                << c.screen << c.seedRow << c.col << int(e.entry) << e.input << e.kept;
+        testsupport::addEdgeRows(QString::fromLatin1(c.screen), c.width, QLatin1Char('n'),
+                                 [&](QTestData& row) { row << c.screen << c.seedRow << c.col; });
     }
 }
 

@@ -1123,9 +1123,7 @@ void TestHeaderDetail::valuesAtColumnWidths_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("col");
-    QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("stored");
+    testsupport::addEdgeColumns();
     struct Column
     {
         const char* screen;
@@ -1134,9 +1132,8 @@ void TestHeaderDetail::valuesAtColumnWidths_data()
     };
     for (const Column& c :
          {Column{"FCFI0102", 2, 30}, Column{"FCFI0103", 2, 50}, Column{"FCFI0103", 6, 40}}) {
-        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(c.width, QLatin1Char('n')))
-            QTest::addRow("%s col %d, %s", c.screen, c.col, qPrintable(e.name))
-                << c.screen << c.col << int(e.entry) << e.input << e.kept;
+        testsupport::addEdgeRows(QStringLiteral("%1 col %2").arg(QLatin1String(c.screen)).arg(c.col), c.width,
+                                 QLatin1Char('n'), [&](QTestData& row) { row << c.screen << c.col; });
     }
 }
 
@@ -1146,7 +1143,7 @@ void TestHeaderDetail::valuesAtColumnWidths()
     QFETCH(int, col);
     QFETCH(int, entry);
     QFETCH(QString, input);
-    QFETCH(QString, stored);
+    QFETCH(QString, kept);
     ScreenFixture f;
     QVERIFY2(f.ready(), qPrintable(f.db.error()));
     seedStandard(f, name);
@@ -1155,12 +1152,12 @@ void TestHeaderDetail::valuesAtColumnWidths()
     show(f, screen, u8("인사관리"));
     sSpread* ss = screen->SS();
     ScreenFixture::enterCell(ss, col, 1, testsupport::Entry(entry), input);
-    QCOMPARE(ss->GetText(col, 1), stored);
+    QCOMPARE(ss->GetText(col, 1), kept);
     run(f, screen, QStringLiteral("F5"));
     const Detail d = detailOf(name);
     const QString column = col == 2 ? d.name : QStringLiteral("tlx");
     QCOMPARE(f.db.scalar(QStringLiteral("select %1 from %2 where %3 = '01'").arg(column, d.table, d.key)),
-             stored);
+             kept);
 }
 
 QTEST_MAIN(TestHeaderDetail)

@@ -1211,9 +1211,7 @@ void TestUserScreen::valuesAtColumnWidths_data()
 {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("column");
-    QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("stored");
+    testsupport::addEdgeColumns();
     struct Column
     {
         int col;
@@ -1221,9 +1219,8 @@ void TestUserScreen::valuesAtColumnWidths_data()
         int width; // of the column in tcfuser
     };
     for (const Column& c : {Column{2, "emp_kname", 20}, Column{3, "password", 12}, Column{8, "TEL_NO", 15}}) {
-        for (const testsupport::EdgeInput& e : testsupport::edgeInputs(c.width, QLatin1Char('k')))
-            QTest::addRow("%s, %s", c.column, qPrintable(e.name))
-                << c.col << c.column << int(e.entry) << e.input << e.kept;
+        testsupport::addEdgeRows(QString::fromLatin1(c.column), c.width, QLatin1Char('k'),
+                                 [&](QTestData& row) { row << c.col << c.column; });
     }
 }
 
@@ -1233,7 +1230,7 @@ void TestUserScreen::valuesAtColumnWidths()
     QFETCH(QString, column);
     QFETCH(int, entry);
     QFETCH(QString, input);
-    QFETCH(QString, stored);
+    QFETCH(QString, kept);
     UserFixture f;
     QVERIFY2(f.ready(), qPrintable(f.db.error()));
     FCFI0301* screen = f.openUsers();
@@ -1242,12 +1239,12 @@ void TestUserScreen::valuesAtColumnWidths()
     const long r = rowOf(ss, QStringLiteral("20004"));
     QVERIFY(r > 0);
     ScreenFixture::enterCell(ss, col, r, testsupport::Entry(entry), input);
-    QCOMPARE(ss->GetText(col, r), stored);
+    QCOMPARE(ss->GetText(col, r), kept);
     f.responder.clear();
     f.toolbar()->Press(kSave);
     QCOMPARE(f.responder.texts(), QStringList{u8("자료를 저장하시겠습니까?")});
     QCOMPARE(f.db.scalar(QStringLiteral("select %1 from tcfuser where emp_code = '20004'").arg(column)),
-             stored);
+             kept);
 }
 
 // A reason the database gives for a refused row may quote the row's values (SQL Server's

@@ -88,4 +88,23 @@ inline QList<EdgeInput> edgeInputs(int width, QChar fill)
     return inputs;
 }
 
+// The last columns of a table of edge inputs: "entry", "input" and "kept".
+inline void addEdgeColumns()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("kept");
+}
+
+// A row for each edge input of a column of that width, named "<tag>, <the input's name>": the
+// table's own first columns, streamed in by lead, then entry, input and kept (addEdgeColumns).
+template <typename Lead> void addEdgeRows(const QString& tag, int width, QChar fill, Lead lead)
+{
+    for (const EdgeInput& e : edgeInputs(width, fill)) {
+        QTestData& row = QTest::newRow(qPrintable(tag + QStringLiteral(", ") + e.name));
+        lead(row);
+        row << int(e.entry) << e.input << e.kept;
+    }
+}
+
 } // namespace testsupport

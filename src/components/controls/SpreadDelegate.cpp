@@ -61,19 +61,18 @@ QString dateFormatOf(const SpreadColumnFormat& f)
     }
 }
 
-// The input mask of a date cell: its digits in the cell's order, its separator between them.
+// The input mask of a date cell: a digit for every day, month and year letter of its format, in
+// the same order, its separator between them.
 QString dateMaskOf(const SpreadColumnFormat& f)
 {
-    const QString sep = QLatin1Char('\\') + QChar(f.dateSeparator ? f.dateSeparator : 47);
-    const QString year = f.dateCentury ? QStringLiteral("0000") : QStringLiteral("00");
-    const QString two = QStringLiteral("00");
-    switch (f.dateFormat) {
-    case 0:
-    case 2:
-        return two + sep + two + sep + year + QStringLiteral(";_");
-    default:
-        return year + sep + two + sep + two + QStringLiteral(";_");
+    QString mask;
+    for (const QChar c : dateFormatOf(f)) {
+        if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y'))
+            mask += QLatin1Char('0');
+        else
+            mask += QLatin1Char('\\') + c;
     }
+    return mask + QStringLiteral(";_");
 }
 
 QString fnDigits(const QString& text)
